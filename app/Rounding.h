@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+namespace glimmox {
+
+// Nearest integer, halves to the even neighbour (2.5 gives 2, 3.5 gives 4).
+inline std::int32_t RoundHalfEven(double value)
+{
+    const double nearest = std::round(value);
+    if (std::fabs(value - std::trunc(value)) == 0.5)
+        return static_cast<std::int32_t>(2.0 * std::round(value / 2.0));
+    return static_cast<std::int32_t>(nearest);
+}
+
+} // namespace glimmox

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace glimmox {
+
+// The longest text the mirror takes, in 16-bit code units.
+constexpr std::size_t kMaxMirrorLength = 32767;
+
+class TextTooLong : public std::overflow_error {
+public:
+    TextTooLong();
+};
+
+// The text with its 16-bit code units in reverse order. Surrogate pairs and combining marks are
+// not kept together: the unit of the reversal is one code unit. Throws TextTooLong for a text
+// longer than kMaxMirrorLength.
+std::u16string ReverseText(std::u16string_view text);
+
+} // namespace glimmox

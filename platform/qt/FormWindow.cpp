@@ -1,0 +1,117 @@
+#include "FormWindow.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace glimmox::qt {
+
+namespace {
+
+// The notice sits low in the window, over the credit line, where nothing takes input.
+constexpr int kNoticeBottomMargin = 8;
+constexpr int kNoticeSideMargin = 40;
+
+} // namespace
+
+FormWindow::FormWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), notice_(new QLabel(this))
+{
+    notice_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notice_->setAlignment(Qt::AlignCenter);
+    notice_->setWordWrap(true);
+    notice_->setAutoFillBackground(true);
+    notice_->setFocusPolicy(Qt::NoFocus);
+    notice_->hide();
+}
+
+void FormWindow::setPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void FormWindow::paintBackground(QPainter& painter) const
+{
+    painter.fillRect(rect(), palette().window());
+    painter.drawPixmap(0, 0, picture_);
+}
+
+// Drawing goes into the retained image, which starts as what the window showed until then.
+void FormWindow::paintPicture(const QPixmap& picture, const QRect& target)
+{
+    if (!autoRedraw_)
+        return;
+    if (retained_.size() != size()) {
+        QPixmap start(size());
+        QPainter painter(&start);
+        paintBackground(painter);
+        if (!retained_.isNull())
+            painter.drawPixmap(0, 0, retained_);
+        retained_ = start;
+    }
+    QPainter painter(&retained_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(target, picture);
+    update(target);
+}
+
+void FormWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (retained_.isNull())
+        paintBackground(painter);
+    else
+        painter.drawPixmap(0, 0, retained_);
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (pressed_)
+        pressed_(event);
+}
+
+void FormWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    mousePressEvent(event);
+}
+
+void FormWindow::followPointer()
+{
+    following_ = true;
+    grabOffset_ = QCursor::pos() - pos();
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (following_)
+        move(event->globalPosition().toPoint() - grabOffset_);
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent*)
+{
+    following_ = false;
+}
+
+void FormWindow::showNotice(const QString& text)
+{
+    notice_->setText(text);
+    const int width = this->width() - 2 * kNoticeSideMargin;
+    const int height = notice_->heightForWidth(width);
+    notice_->setGeometry(kNoticeSideMargin, this->height() - height - kNoticeBottomMargin, width,
+                         height);
+    notice_->show();
+}
+
+void FormWindow::hideNotice()
+{
+    notice_->hide();
+}
+
+bool FormWindow::noticeShown() const
+{
+    return notice_->isVisible();
+}
+
+} // namespace glimmox::qt

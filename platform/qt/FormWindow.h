@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPoint>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+
+namespace glimmox::qt {
+
+// The frameless top-level window: its background picture, the retained image that drawing goes
+// into while AutoRedraw is on, and a move that follows the pointer where the desktop has none.
+class FormWindow : public QWidget {
+public:
+    using MouseHandler = std::function<void(QMouseEvent*)>;
+
+    explicit FormWindow(QWidget* parent = nullptr);
+
+    void setPicture(const QPixmap& picture);
+    void setAutoRedraw(bool on) { autoRedraw_ = on; }
+    void paintPicture(const QPixmap& picture, const QRect& target);
+    const QPixmap& retained() const { return retained_; }
+
+    void onMousePress(MouseHandler handler) { pressed_ = std::move(handler); }
+    void followPointer();
+    void showNotice(const QString& text);
+    void hideNotice();
+    bool noticeShown() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void paintBackground(QPainter& painter) const;
+
+    QPixmap picture_;
+    QPixmap retained_;
+    bool autoRedraw_ = false;
+    bool following_ = false;
+    QPoint grabOffset_;
+    MouseHandler pressed_;
+    QLabel* notice_;
+};
+
+} // namespace glimmox::qt

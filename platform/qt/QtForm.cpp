@@ -1,0 +1,420 @@
+#include "QtForm.h"
+
+#include "Conversions.h"
+#include "FormWindow.h"
+#include "ImageControl.h"
+#include "TextBox.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace glimmox::qt {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+
+// What CombineRgn and SetWindowRgn answer, as gdi32 and user32 number it.
+constexpr int kRegionError = 0;
+constexpr int kNullRegion = 1;
+constexpr int kComplexRegion = 3;
+
+// Mouse buttons and shift state as the handlers' arguments number them.
+constexpr int kLeftButton = 1, kRightButton = 2, kMiddleButton = 4;
+constexpr int kShiftMask = 1, kCtrlMask = 2, kAltMask = 4;
+
+const char* assetPath(Asset asset)
+{
+    switch (asset) {
+    case Asset::Skin: return ":/assets/skin.bmp";
+    case Asset::CloseNormal: return ":/assets/close_normal.bmp";
+    case Asset::ClosePressed: return ":/assets/close_pressed.bmp";
+    case Asset::MinNormal: return ":/assets/min_normal.bmp";
+    case Asset::MinPressed: return ":/assets/min_pressed.bmp";
+    case Asset::None: break;
+    }
+    return nullptr;
+}
+
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (const char* path :
+         {":/assets/glimmox-16.png", ":/assets/glimmox-32.png", ":/assets/glimmox-48.png"})
+        icon.addFile(QString::fromLatin1(path));
+    return icon;
+}
+
+MouseArgs toMouseArgs(const QMouseEvent* event)
+{
+    MouseArgs args;
+    const Qt::MouseButton b = event->button();
+    args.button = b == Qt::LeftButton    ? kLeftButton
+                  : b == Qt::RightButton ? kRightButton
+                  : b == Qt::MiddleButton ? kMiddleButton
+                                          : 0;
+    const Qt::KeyboardModifiers m = event->modifiers();
+    args.shift = (m & Qt::ShiftModifier ? kShiftMask : 0) | (m & Qt::ControlModifier ? kCtrlMask : 0) |
+                 (m & Qt::AltModifier ? kAltMask : 0);
+    args.x = static_cast<float>(event->position().x());
+    args.y = static_cast<float>(event->position().y());
+    return args;
+}
+
+int toInt(double value)
+{
+    return static_cast<int>(std::nearbyint(value)); // halves to even
+}
+
+} // namespace
+
+QtForm::QtForm(const WindowDefinition& definition)
+    : bindings_(definition.bindings), window_(new FormWindow)
+{
+    buildWindow(definition);
+}
+
+QtForm::~QtForm()
+{
+    delete window_;
+}
+
+void QtForm::buildWindow(const WindowDefinition& definition)
+{
+    window_->setWindowTitle(toQString(definition.caption));
+    window_->setWindowIcon(applicationIcon());
+    const QRect place =
+        toPixels(definition.left, definition.top, definition.width, definition.height);
+    window_->move(place.topLeft());
+    window_->setFixedSize(place.size());
+    windowPicture_ = loadPicture(definition.picture);
+    window_->setPicture(pictures_.empty() ? QPixmap() : pictures_.at(windowPicture_ - 1));
+    window_->onMousePress([this](QMouseEvent* event) {
+        pressGlobal_ = event->globalPosition().toPoint();
+        raise(Name::MainWin, Event::MouseDown, toMouseArgs(event));
+    });
+
+    for (const ControlDefinition& control : definition.controls)
+        buildControl(control);
+
+    std::vector<const ControlDefinition*> tabbed;
+    for (const ControlDefinition& control : definition.controls)
+        if (control.tabIndex >= 0)
+            tabbed.push_back(&control);
+    std::sort(tabbed.begin(), tabbed.end(),
+              [](auto* a, auto* b) { return a->tabIndex < b->tabIndex; });
+    for (std::size_t i = 1; i < tabbed.size(); ++i)
+        QWidget::setTabOrder(control(tabbed[i - 1]->name), control(tabbed[i]->name));
+    if (!tabbed.empty())
+        control(tabbed.front()->name)->setFocus();
+}
+
+void QtForm::buildControl(const ControlDefinition& definition)
+{
+    QWidget* widget = nullptr;
+    const Name name = definition.name;
+    if (definition.kind == ControlKind::TextBox) {
+        auto* box = new TextBox(window_);
+        box->setReadOnly(definition.locked);
+        QObject::connect(box, &QLineEdit::textChanged, [this, name] { raise(name, Event::Change); });
+        box->onClick([this, name] { raise(name, Event::Click); });
+        widget = box;
+    } else {
+        auto* image = new ImageControl(window_);
+        image->onMousePress(
+            [this, name](QMouseEvent* e) { raise(name, Event::MouseDown, toMouseArgs(e)); });
+        image->onMouseRelease(
+            [this, name](QMouseEvent* e) { raise(name, Event::MouseUp, toMouseArgs(e)); });
+        widget = image;
+        controls_[name] = widget;
+        setImagePicture(name, loadPicture(definition.picture));
+    }
+    widget->setGeometry(
+        toPixels(definition.left, definition.top, definition.width, definition.height));
+    widget->setAccessibleName(toQString(definition.accessibleName));
+    widget->setVisible(definition.visible);
+    controls_[name] = widget;
+}
+
+QRect QtForm::toPixels(int left, int top, int width, int height)
+{
+    const double tppX = twipsPerPixelX();
+    const double tppY = twipsPerPixelY();
+    return QRect(toInt(left / tppX), toInt(top / tppY), toInt(width / tppX), toInt(height / tppY));
+}
+
+PictureHandle QtForm::loadPicture(Asset asset)
+{
+    const char* path = assetPath(asset);
+    if (path == nullptr)
+        return kNoPicture;
+    pictures_.emplace_back(QString::fromLatin1(path));
+    return pictures_.size();
+}
+
+QWidget* QtForm::control(Name name) const
+{
+    const auto found = controls_.find(name);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+TextBox* QtForm::textBox(Name name) const
+{
+    return dynamic_cast<TextBox*>(control(name));
+}
+
+ImageControl* QtForm::image(Name name) const
+{
+    return dynamic_cast<ImageControl*>(control(name));
+}
+
+void QtForm::raise(Name source, Event event, const MouseArgs& args)
+{
+    const auto binding = std::find_if(bindings_.begin(), bindings_.end(), [&](const auto& b) {
+        return b.source == source && b.event == event;
+    });
+    if (binding == bindings_.end())
+        return;
+    // An error leaves the handler where it arose; the user is told in the window, and the notice
+    // goes once the same event is handled through again.
+    try {
+        binding->handler(*this, args);
+        if (window_->noticeShown())
+            window_->hideNotice();
+    } catch (const std::exception& error) {
+        window_->showNotice(QString::fromUtf8(error.what()));
+    }
+}
+
+WindowHandle QtForm::hWnd()
+{
+    return static_cast<WindowHandle>(window_->winId());
+}
+
+double QtForm::width()
+{
+    return window_->frameGeometry().width() * twipsPerPixelX();
+}
+
+double QtForm::height()
+{
+    return window_->frameGeometry().height() * twipsPerPixelY();
+}
+
+void QtForm::setLeft(double twips)
+{
+    window_->move(toInt(twips / twipsPerPixelX()), window_->y());
+}
+
+void QtForm::setTop(double twips)
+{
+    window_->move(window_->x(), toInt(twips / twipsPerPixelY()));
+}
+
+void QtForm::show()
+{
+    window_->show();
+}
+
+void QtForm::setAutoRedraw(bool on)
+{
+    window_->setAutoRedraw(on);
+}
+
+PictureHandle QtForm::picture()
+{
+    return windowPicture_;
+}
+
+int QtForm::scaleWidth()
+{
+    return window_->width();
+}
+
+int QtForm::scaleHeight()
+{
+    return window_->height();
+}
+
+void QtForm::paintPicture(PictureHandle picture, int x, int y, int width, int height)
+{
+    if (picture == kNoPicture || picture > pictures_.size())
+        return;
+    window_->paintPicture(pictures_[picture - 1], QRect(x, y, width, height));
+}
+
+void QtForm::setWindowState(WindowState state)
+{
+    if (state == WindowState::Minimized)
+        window_->showMinimized();
+    else
+        window_->showNormal();
+}
+
+// Closing the last window ends the event loop; the widgets go when the form does.
+void QtForm::unload()
+{
+    window_->close();
+}
+
+double QtForm::screenWidth()
+{
+    return window_->screen()->geometry().width() * twipsPerPixelX();
+}
+
+double QtForm::screenHeight()
+{
+    return window_->screen()->geometry().height() * twipsPerPixelY();
+}
+
+double QtForm::twipsPerPixelX()
+{
+    return kTwipsPerInch / window_->screen()->logicalDotsPerInchX();
+}
+
+double QtForm::twipsPerPixelY()
+{
+    return kTwipsPerInch / window_->screen()->logicalDotsPerInchY();
+}
+
+std::u16string QtForm::text(Name box)
+{
+    const TextBox* found = textBox(box);
+    return found ? toU16(found->text()) : std::u16string();
+}
+
+void QtForm::setText(Name box, std::u16string_view text)
+{
+    if (TextBox* found = textBox(box))
+        found->setText(toQString(text));
+}
+
+void QtForm::setSelStart(Name box, std::int32_t start)
+{
+    if (TextBox* found = textBox(box))
+        found->setCursorPosition(std::clamp<int>(start, 0, static_cast<int>(found->text().size())));
+}
+
+void QtForm::setSelLength(Name box, std::int32_t length)
+{
+    TextBox* found = textBox(box);
+    if (!found)
+        return;
+    const int start = found->hasSelectedText() ? found->selectionStart() : found->cursorPosition();
+    const int room = static_cast<int>(found->text().size()) - start;
+    found->setSelection(start, std::clamp<int>(length, 0, room));
+}
+
+PictureHandle QtForm::imagePicture(Name name)
+{
+    const auto found = imagePictures_.find(name);
+    return found == imagePictures_.end() ? kNoPicture : found->second;
+}
+
+void QtForm::setImagePicture(Name name, PictureHandle picture)
+{
+    ImageControl* target = image(name);
+    if (!target)
+        return;
+    imagePictures_[name] = picture;
+    const bool known = picture != kNoPicture && picture <= pictures_.size();
+    target->setPixmap(known ? pictures_[picture - 1] : QPixmap());
+}
+
+RegionHandle QtForm::CreateRectRgn(int left, int top, int right, int bottom)
+{
+    return regions_.create(QRegion(QRect(left, top, right - left, bottom - top)));
+}
+
+RegionHandle QtForm::CreateEllipticRgn(int left, int top, int right, int bottom)
+{
+    return regions_.create(QRegion(QRect(left, top, right - left, bottom - top), QRegion::Ellipse));
+}
+
+// A rectangle with corners rounded by an ellipse of the given size: two crossed rectangles and
+// the four corner ellipses.
+RegionHandle QtForm::CreateRoundRectRgn(int left, int top, int right, int bottom, int cornerWidth,
+                                        int cornerHeight)
+{
+    const int w = right - left;
+    const int h = bottom - top;
+    const int cw = std::clamp(cornerWidth, 0, std::max(w, 0));
+    const int ch = std::clamp(cornerHeight, 0, std::max(h, 0));
+    QRegion region(QRect(left + cw / 2, top, w - 2 * (cw / 2), h));
+    region += QRect(left, top + ch / 2, w, h - 2 * (ch / 2));
+    if (cw > 0 && ch > 0) {
+        for (const QPoint corner : {QPoint(left, top), QPoint(right - cw, top),
+                                    QPoint(left, bottom - ch), QPoint(right - cw, bottom - ch)})
+            region += QRegion(QRect(corner, QSize(cw, ch)), QRegion::Ellipse);
+    }
+    return regions_.create(region);
+}
+
+int QtForm::CombineRgn(RegionHandle dest, RegionHandle src1, RegionHandle src2, int mode)
+{
+    if (!regions_.contains(dest) || !regions_.contains(src1) || !regions_.contains(src2))
+        return kRegionError;
+    if (mode == kRgnCopy)
+        regions_.set(dest, regions_.get(src1));
+    else if (mode == kRgnOr)
+        regions_.set(dest, regions_.get(src1).united(regions_.get(src2)));
+    else
+        return kRegionError;
+    return regions_.get(dest).isEmpty() ? kNullRegion : kComplexRegion;
+}
+
+bool QtForm::DeleteObject(RegionHandle region)
+{
+    if (region == windowRegion_)
+        return false; // the window owns it
+    return regions_.release(region);
+}
+
+int QtForm::SetWindowRgn(WindowHandle window, RegionHandle region, bool redraw)
+{
+    if (window != hWnd())
+        return 0;
+    if (windowRegion_ != 0)
+        regions_.release(windowRegion_);
+    windowRegion_ = regions_.contains(region) ? region : 0;
+    if (windowRegion_ != 0)
+        window_->setMask(regions_.get(windowRegion_));
+    else
+        window_->clearMask();
+    if (redraw)
+        window_->update();
+    return 1;
+}
+
+bool QtForm::ReleaseCapture()
+{
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    return true;
+}
+
+std::intptr_t QtForm::SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                                   std::intptr_t)
+{
+    if (window == hWnd() && message == kWmNcLButtonDown && wParam == kHtCaption)
+        startMove();
+    return 0;
+}
+
+// The desktop's own move where it has one, else the window follows the pointer itself.
+void QtForm::startMove()
+{
+    QWindow* native = window_->windowHandle();
+    if (native != nullptr && native->startSystemMove())
+        return;
+    window_->followPointer();
+}
+
+} // namespace glimmox::qt

@@ -1,0 +1,55 @@
+#include "FormWindow.h"
+#include "QtForm.h"
+#include "platform/FormsRuntime.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace glimmox {
+
+namespace {
+
+constexpr const char* kNoDisplay = "glimmox: no display to open the window on (is DISPLAY set?)\n";
+
+// Until the window system is up, its complaints are folded into one plain line and a clean exit
+// instead of an abort.
+void startupMessages(QtMsgType type, const QMessageLogContext&, const QString&)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(kNoDisplay, stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+}
+
+bool displayExpected()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+int RunForms(const WindowDefinition& definition, int argc, char** argv)
+{
+    if (!displayExpected()) {
+        std::fputs(kNoDisplay, stderr);
+        return EXIT_FAILURE;
+    }
+    // The window is laid out in device pixels at the screen's real density.
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+
+    const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
+    QApplication application(argc, argv);
+    qInstallMessageHandler(previous);
+
+    qt::QtForm form(definition);
+    form.raise(Name::MainWin, Event::Load);
+    application.exec();
+    return EXIT_SUCCESS;
+}
+
+} // namespace glimmox
