@@ -11,8 +11,10 @@ void MainWinLoad(WindowingServices& services, const MouseArgs&)
     const WindowHandle window = services.hWnd();
     services.SetWindowRgn(window, BuildShapeRegion(services), true);
 
-    services.setLeft(CentredLeft(services.screenWidth(), services.width()));
-    services.setTop(ThirdDownTop(services.screenHeight(), services.height()));
+    const double screenWidth = services.screenWidth();
+    services.setLeft(CentredLeft(screenWidth, services.width()));
+    const double screenHeight = services.screenHeight();
+    services.setTop(ThirdDownTop(screenHeight, services.height()));
     services.show();
 
     services.setAutoRedraw(true);

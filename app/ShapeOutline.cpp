@@ -33,8 +33,9 @@ ShapeOutline ComputeShapeOutline(double tppX, double tppY)
 
 RegionHandle BuildShapeRegion(WindowingServices& services)
 {
-    const ShapeOutline o =
-        ComputeShapeOutline(services.twipsPerPixelX(), services.twipsPerPixelY());
+    const double tppX = services.twipsPerPixelX();
+    const double tppY = services.twipsPerPixelY();
+    const ShapeOutline o = ComputeShapeOutline(tppX, tppY);
     const RegionHandle result = services.CreateRectRgn(0, 0, 0, 0);
 
     const RegionHandle ellipse =

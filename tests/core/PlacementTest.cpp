@@ -1,0 +1,49 @@
+#include "app/Placement.h"
+
+#include <gtest/gtest.h>
+
+namespace glimmox {
+namespace {
+
+struct PlaceCase {
+    const char* name;
+    double screen, window;
+    std::int32_t expected;
+};
+
+class CentredLeftTest : public ::testing::TestWithParam<PlaceCase> {};
+class ThirdDownTopTest : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(CentredLeftTest, HalvesTheRoundedDifference)
+{
+    EXPECT_EQ(CentredLeft(GetParam().screen, GetParam().window), GetParam().expected);
+}
+
+TEST_P(ThirdDownTopTest, ThirdsTheRoundedDifference)
+{
+    EXPECT_EQ(ThirdDownTop(GetParam().screen, GetParam().window), GetParam().expected);
+}
+
+const auto name = [](const auto& info) { return std::string(info.param.name); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CentredLeftTest,
+    ::testing::Values(PlaceCase{"defined_window_on_1280_pixels", 19200, 4035, 7582},
+                      PlaceCase{"screen_the_window_size", 4035, 4035, 0},
+                      PlaceCase{"remainder_dropped", 4042, 4035, 3},
+                      PlaceCase{"narrower_screen_truncates_toward_zero", 4028, 4035, -3},
+                      PlaceCase{"half_rounds_down_to_even", 4037.5, 4035, 1},
+                      PlaceCase{"half_rounds_up_to_even", 4038.5, 4035, 2}),
+    name);
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ThirdDownTopTest,
+    ::testing::Values(PlaceCase{"defined_window_on_1024_pixels", 15360, 1590, 4590},
+                      PlaceCase{"screen_the_window_size", 1590, 1590, 0},
+                      PlaceCase{"remainder_dropped", 1598, 1590, 2},
+                      PlaceCase{"lower_screen_truncates_toward_zero", 1583, 1590, -2},
+                      PlaceCase{"half_rounds_to_even", 1595.5, 1590, 2}),
+    name);
+
+} // namespace
+} // namespace glimmox
