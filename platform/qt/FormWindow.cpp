@@ -111,7 +111,7 @@ void FormWindow::hideNotice()
 
 bool FormWindow::noticeShown() const
 {
-    return notice_->isVisible();
+    return !notice_->isHidden();
 }
 
 } // namespace glimmox::qt
