@@ -1,0 +1,161 @@
+# Shared by the real-window tests: a private X server, an optional window manager, the program
+# under test, and ways to look at what the user sees. Source it; call start_x first.
+
+set -euo pipefail
+
+ROOT_COLOUR='#2e7d32'
+ROOT_RGB='46,125,50'
+TIMEOUT_STEPS=100 # tenths of a second
+
+WORK=$(mktemp -d)
+PIDS=()
+
+cleanup() {
+    local pid
+    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${DISPLAY:-}" ] && [ -n "${ARTIFACTS:-}" ]; then
+        mkdir -p "$ARTIFACTS"
+        import -window root "$ARTIFACTS/$(basename "$0" .sh)-failure.png" 2>/dev/null || true
+    fi
+    exit 1
+}
+
+pass() { echo "ok: $*"; }
+
+# start_x DPI [wm]: a 1280x1024 screen at DPI with Xft.dpi to match; wm is openbox or none.
+start_x() {
+    local dpi=$1 wm=${2:-openbox}
+    DPI=$dpi
+    exec 3>"$WORK/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi "$dpi" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    PIDS+=($!)
+    local i
+    for i in $(seq $TIMEOUT_STEPS); do
+        [ -s "$WORK/display" ] && break
+        sleep 0.1
+    done
+    exec 3>&-
+    export DISPLAY=":$(tr -d '\n' <"$WORK/display")"
+    [ "$DISPLAY" != ":" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+    echo "Xft.dpi: $dpi" | xrdb -merge
+    xsetroot -solid "$ROOT_COLOUR"
+    if [ "$wm" = openbox ]; then
+        openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+        PIDS+=($!)
+        for i in $(seq $TIMEOUT_STEPS); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+            sleep 0.1
+        done
+    fi
+}
+
+# start_app PROGRAM: runs it and waits for its mapped window; sets APP_PID and WIN.
+start_app() {
+    "$@" >"$WORK/app.log" 2>&1 &
+    APP_PID=$!
+    PIDS+=($APP_PID)
+    WIN=""
+    local i
+    for i in $(seq $TIMEOUT_STEPS); do
+        WIN=$(xdotool search --onlyvisible --name '^Glimmox$' 2>/dev/null | head -n 1 || true)
+        [ -n "$WIN" ] && break
+        sleep 0.1
+    done
+    [ -n "$WIN" ] || fail "no window named Glimmox appeared: $(cat "$WORK/app.log")"
+    sleep 0.3
+}
+
+# The window's place and size as "X Y W H".
+geometry() {
+    xwininfo -id "$WIN" | awk '
+        /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
+}
+
+# A screenshot of the whole screen into $SHOT.
+screenshot() {
+    SHOT="$WORK/shot.png"
+    import -window root "$SHOT"
+}
+
+# pixel X Y: the screen pixel of the last screenshot as "R,G,B".
+pixel() {
+    convert "$SHOT" -crop "1x1+$1+$2" -depth 8 txt:- |
+        sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
+}
+
+# wpixel X Y: like pixel, but relative to the window's top-left corner.
+wpixel() {
+    local g
+    read -r -a g <<<"$(geometry)"
+    pixel $((g[0] + $1)) $((g[1] + $2))
+}
+
+# dev N: design pixels (96 dpi) as device pixels at the screen's density.
+dev() { echo $(($1 * DPI / 96)); }
+
+# Window-relative pointer actions, pressing and releasing as a hand does.
+wmove() {
+    local g
+    read -r -a g <<<"$(geometry)"
+    xdotool mousemove $((g[0] + $1)) $((g[1] + $2))
+    sleep 0.05
+}
+wclick() {
+    wmove "$1" "$2"
+    xdotool mousedown "${3:-1}"
+    sleep 0.1
+    xdotool mouseup "${3:-1}"
+    sleep 0.2
+}
+
+# The text a box shows, read back through the clipboard: a click on OutputBox selects it all.
+# Copying an empty selection leaves the clipboard as it was, so a marker stands for "nothing".
+EMPTY_MARK='<nothing copied>'
+clipboard() {
+    local text
+    text=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [ "$text" = "$EMPTY_MARK" ] || printf '%s' "$text"
+}
+mark_clipboard() {
+    printf "%s" "$EMPTY_MARK" | xclip -i -selection clipboard >/dev/null 2>&1
+}
+primary() { xclip -o -selection primary 2>/dev/null || true; }
+output_text() {
+    mark_clipboard
+    wclick "$(dev 120)" "$(dev 64)"
+    xdotool key ctrl+c
+    sleep 0.2
+    clipboard
+}
+input_text() {
+    mark_clipboard
+    wclick "$(dev 120)" "$(dev 40)"
+    xdotool key ctrl+a ctrl+c
+    sleep 0.2
+    clipboard
+}
+
+expect_eq() {
+    [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"
+    pass "$3"
+}
+
+# wait_for COMMAND...: retries for up to ten seconds.
+wait_for() {
+    local i
+    for i in $(seq $TIMEOUT_STEPS); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+app_running() { kill -0 "$APP_PID" 2>/dev/null; }
