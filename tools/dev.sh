@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Set-up, build, run and test in one place, for a developer's machine and for CI alike.
+#   tools/dev.sh run     install what is missing, build Release, open the window
+#   tools/dev.sh test    install what is missing, build, run every test
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+SOURCE=$PWD
+BUILD=$SOURCE/build
+JOBS=$(nproc)
+
+BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libgl-dev libgtest-dev googletest)
+TEST_PACKAGES=(xvfb openbox xdotool xclip imagemagick x11-utils x11-xserver-utils)
+
+say() { printf '== %s\n' "$*"; }
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# install PACKAGE...: installs those not yet installed, after refreshing the package lists.
+install() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    say "installing ${missing[*]}"
+    as_root apt-get update -q
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+        "${missing[@]}"
+}
+
+configure_and_build() {
+    local dir=$1
+    shift
+    cmake -S "$SOURCE" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    cmake --build "$dir" -j "$JOBS"
+}
+
+run() {
+    install "${BUILD_PACKAGES[@]}"
+    configure_and_build "$BUILD" -DGLIMMOX_TESTS=OFF
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+        echo "glimmox: no display to open the window on (is DISPLAY set?)" >&2
+        exit 1
+    fi
+    exec "$BUILD/glimmox"
+}
+
+test_all() {
+    install "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    say "build (warnings are errors)"
+    configure_and_build "$BUILD" -DGLIMMOX_TESTS=ON -DGLIMMOX_WERROR=ON
+    say "tests"
+    ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
+}
+
+case "${1:-}" in
+run) run ;;
+test) test_all ;;
+*)
+    echo "usage: tools/dev.sh run|test" >&2
+    exit 2
+    ;;
+esac
