@@ -34,7 +34,7 @@ start_x() {
     local dpi=$1 wm=${2:-openbox}
     DPI=$dpi
     exec 3>"$WORK/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi "$dpi" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -dpi "$dpi" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
     PIDS+=($!)
     local i
     for i in $(seq $TIMEOUT_STEPS); do
@@ -45,7 +45,6 @@ start_x() {
     export DISPLAY=":$(tr -d '\n' <"$WORK/display")"
     [ "$DISPLAY" != ":" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
     echo "Xft.dpi: $dpi" | xrdb -merge
-    xsetroot -solid "$ROOT_COLOUR"
     if [ "$wm" = openbox ]; then
         openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
         PIDS+=($!)
@@ -54,6 +53,7 @@ start_x() {
             sleep 0.1
         done
     fi
+    xsetroot -solid "$ROOT_COLOUR"
 }
 
 # start_app PROGRAM: runs it and waits for its mapped window; sets APP_PID and WIN.
@@ -83,6 +83,13 @@ geometry() {
 screenshot() {
     SHOT="$WORK/shot.png"
     import -window root "$SHOT"
+}
+
+# keep_screenshot NAME: keeps the last screenshot with the build's artifacts, for a person to see.
+keep_screenshot() {
+    [ -n "${ARTIFACTS:-}" ] || return 0
+    mkdir -p "$ARTIFACTS"
+    cp "$SHOT" "$ARTIFACTS/$1.png"
 }
 
 # pixel X Y: the screen pixel of the last screenshot as "R,G,B".
