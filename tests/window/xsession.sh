@@ -8,6 +8,7 @@ ROOT_RGB='46,125,50'
 TIMEOUT_STEPS=100 # tenths of a second
 
 WORK=$(mktemp -d)
+SHOT="$WORK/shot.png"
 PIDS=()
 
 cleanup() {
@@ -69,7 +70,14 @@ start_app() {
         sleep 0.1
     done
     [ -n "$WIN" ] || fail "no window named Glimmox appeared: $(cat "$WORK/app.log")"
-    sleep 0.3
+    # Settled once two looks a moment apart agree.
+    local last="" now
+    for i in $(seq $TIMEOUT_STEPS); do
+        sleep 0.2
+        now=$(geometry)
+        [ "$now" = "$last" ] && break
+        last=$now
+    done
 }
 
 # The window's place and size as "X Y W H".
@@ -81,7 +89,6 @@ geometry() {
 
 # A screenshot of the whole screen into $SHOT.
 screenshot() {
-    SHOT="$WORK/shot.png"
     import -window root "$SHOT"
 }
 

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The picture buttons: sunken while held, raised again at the release, which minimises or closes.
+source "$(dirname "$0")/xsession.sh"
+PROGRAM=$1
+start_x 96 openbox
+start_app "$PROGRAM"
+
+MIN_X=201 CLOSE_X=219 BUTTON_Y=10
+RAISED_CORNER="255,255,255" SUNKEN_CORNER="0,0,0"
+
+# corner BUTTON_X: the top-left pixel of a button, white when raised and black when sunken.
+corner() {
+    screenshot
+    wpixel "$1" "$BUTTON_Y"
+}
+
+expect_eq "$(corner $MIN_X)" "$RAISED_CORNER" "the minimise button starts raised"
+wmove $((MIN_X + 8)) $((BUTTON_Y + 7))
+xdotool mousedown 1
+sleep 0.3
+expect_eq "$(corner $MIN_X)" "$SUNKEN_CORNER" "the minimise button shows sunken while held"
+keep_screenshot "min-held"
+wmove 120 95
+sleep 0.2
+expect_eq "$(corner $MIN_X)" "$SUNKEN_CORNER" "moving off a held button leaves it sunken"
+xdotool mouseup 1
+wait_for sh -c "xprop -id $WIN WM_STATE | grep -q Iconic" ||
+    fail "releasing the minimise button did not minimise the window"
+pass "releasing the minimise button minimises the window, even off the button"
+
+xdotool windowactivate "$WIN"
+wait_for sh -c "xprop -id $WIN WM_STATE | grep -q Normal" || fail "the window did not come back"
+sleep 0.5
+expect_eq "$(corner $MIN_X)" "$RAISED_CORNER" "restored, the minimise button is raised"
+colour=$(wpixel 20 53)
+IFS=, read -r r g b <<<"$colour"
+[ "$b" -gt "$r" ] || fail "restored, the skin is painted: got $colour"
+pass "restored, the skin is painted"
+
+wmove $((CLOSE_X + 8)) $((BUTTON_Y + 7))
+xdotool mousedown 3
+sleep 0.3
+expect_eq "$(corner $CLOSE_X)" "$SUNKEN_CORNER" "the close button shows sunken while held"
+xdotool mouseup 3
+wait_for sh -c "! kill -0 $APP_PID 2>/dev/null" || fail "a right click on the close button did not end the program"
+status=0
+wait "$APP_PID" || status=$?
+expect_eq "$status" 0 "a right click on the close button ends the program with status 0"

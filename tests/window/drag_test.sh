@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# A press on the stone drags the window; presses on the boxes do not, and everything answers
+# normally right after a drag.   drag_test.sh PROGRAM openbox|none
+source "$(dirname "$0")/xsession.sh"
+PROGRAM=$1
+start_x 96 "$2"
+start_app "$PROGRAM"
+
+# drag FROM_X FROM_Y BY_X BY_Y: window-relative press, then the pointer travels in steps.
+drag() {
+    wmove "$1" "$2"
+    xdotool mousedown 1
+    sleep 0.2
+    local step
+    for step in 1 2 3 4; do
+        xdotool mousemove_relative -- $(($3 / 4)) $(($4 / 4))
+        sleep 0.1
+    done
+    sleep 0.2
+    xdotool mouseup 1
+    sleep 0.3
+}
+
+# moved_by DX DY: the window's place against the one before the last drag.
+moved_by() {
+    read -r -a after <<<"$(geometry)"
+    echo "$((after[0] - before[0])),$((after[1] - before[1]))"
+}
+
+read -r -a before <<<"$(geometry)"
+drag 20 53 60 40
+expect_eq "$(moved_by)" "60,40" "a drag on the stone moves the window by the pointer's travel"
+
+read -r -a before <<<"$(geometry)"
+drag 28 28 -40 20
+expect_eq "$(moved_by)" "-40,20" "a drag where a hidden holder lies moves the window"
+
+read -r -a before <<<"$(geometry)"
+drag 120 40 40 40
+expect_eq "$(moved_by)" "0,0" "a drag on the upper box does not move the window"
+drag 120 64 40 40
+expect_eq "$(moved_by)" "0,0" "a drag on the lower box does not move the window"
+
+drag 20 53 -20 -20
+wclick 120 40
+xdotool key ctrl+a
+xdotool type --delay 30 'after a drag'
+sleep 0.2
+expect_eq "$(output_text)" 'gard a retfa' "the boxes answer right after a drag"
+
+drag 20 53 20 20
+wclick 227 17 3
+wait_for sh -c "! kill -0 $APP_PID 2>/dev/null" || fail "the close button did not answer after a drag"
+status=0
+wait "$APP_PID" || status=$?
+expect_eq "$status" 0 "the close button answers right after a drag and the program ends with status 0"
