@@ -9,7 +9,8 @@ SOURCE=$PWD
 BUILD=$SOURCE/build
 JOBS=$(nproc)
 
-BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libgl-dev libgtest-dev googletest)
+BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libxcb1-dev
+    libgtest-dev googletest)
 TEST_PACKAGES=(xvfb openbox xdotool xclip imagemagick x11-utils x11-xserver-utils)
 
 say() { printf '== %s\n' "$*"; }

@@ -4,6 +4,7 @@
 #include "FormWindow.h"
 #include "ImageControl.h"
 #include "TextBox.h"
+#include "X11Pointer.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -68,6 +69,12 @@ MouseArgs toMouseArgs(const QMouseEvent* event)
     return args;
 }
 
+// X numbers the middle button 2 and the right one 3.
+int xButton(Qt::MouseButton button)
+{
+    return button == Qt::MiddleButton ? 2 : button == Qt::RightButton ? 3 : 1;
+}
+
 int toInt(double value)
 {
     return static_cast<int>(std::nearbyint(value)); // halves to even
@@ -98,6 +105,7 @@ void QtForm::buildWindow(const WindowDefinition& definition)
     window_->setPicture(pictures_.empty() ? QPixmap() : pictures_.at(windowPicture_ - 1));
     window_->onMousePress([this](QMouseEvent* event) {
         pressGlobal_ = event->globalPosition().toPoint();
+        pressButton_ = event->button();
         raise(Name::MainWin, Event::MouseDown, toMouseArgs(event));
     });
 
@@ -397,6 +405,7 @@ bool QtForm::ReleaseCapture()
 {
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
+    X11UngrabPointer();
     return true;
 }
 
@@ -408,13 +417,35 @@ std::intptr_t QtForm::SendMessageA(WindowHandle window, unsigned message, std::u
     return 0;
 }
 
-// The desktop's own move where it has one, else the window follows the pointer itself.
+// The desktop's own move where it has one, else the window follows the pointer itself. On X11
+// the request carries the press's own place on the screen: Qt's idea of where a reparented
+// window sits can be stale, and a move started from it jumps.
 void QtForm::startMove()
 {
     QWindow* native = window_->windowHandle();
-    if (native != nullptr && native->startSystemMove())
-        return;
-    window_->followPointer();
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    const bool moving = x11 ? X11StartMove(native, pressGlobal_, xButton(pressButton_))
+                            : native != nullptr && native->startSystemMove();
+    if (moving)
+        endPressAfterMove();
+    else
+        window_->followPointer();
+}
+
+// The window manager keeps the button's release, so the widgets are told the press is over.
+void QtForm::endPressAfterMove()
+{
+    QMetaObject::invokeMethod(
+        window_,
+        [this] {
+            QWindow* native = window_->windowHandle();
+            if (native == nullptr)
+                return;
+            QMouseEvent release(QEvent::MouseButtonRelease, native->mapFromGlobal(pressGlobal_),
+                                pressGlobal_, pressButton_, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(native, &release);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace glimmox::qt

@@ -82,6 +82,7 @@ private:
     TextBox* textBox(Name name) const;
     ImageControl* image(Name name) const;
     void startMove();
+    void endPressAfterMove();
 
     std::vector<EventBinding> bindings_;
     FormWindow* window_;
@@ -92,6 +93,7 @@ private:
     RegionTable regions_;
     RegionHandle windowRegion_ = 0;
     QPoint pressGlobal_;
+    Qt::MouseButton pressButton_ = Qt::LeftButton;
 };
 
 } // namespace glimmox::qt

@@ -11,6 +11,9 @@ namespace glimmox::qt {
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 {
     setMaxLength(std::numeric_limits<int>::max());
+    QFont f = font();
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(f);
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* event)

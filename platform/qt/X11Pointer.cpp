@@ -1,0 +1,96 @@
+#include "X11Pointer.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+namespace glimmox::qt {
+
+namespace {
+
+// From the window manager hints: a move driven by the pointer, asked for by an application.
+constexpr std::uint32_t kMoveResizeMove = 8;
+constexpr std::uint32_t kSourceApplication = 1;
+constexpr std::uint32_t kMaxSupportedAtoms = 4096;
+
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+xcb_connection_t* connection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t* c, std::string_view name)
+{
+    Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, false, static_cast<std::uint16_t>(name.size()), name.data()),
+            nullptr),
+        &std::free);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+bool managerSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t wanted)
+{
+    const xcb_atom_t supported = atom(c, "_NET_SUPPORTED");
+    Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(
+            c, xcb_get_property(c, false, root, supported, XCB_ATOM_ATOM, 0, kMaxSupportedAtoms),
+            nullptr),
+        &std::free);
+    if (!reply || reply->format != 32)
+        return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    for (int i = 0; i < count; ++i)
+        if (atoms[i] == wanted)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void X11UngrabPointer()
+{
+    if (xcb_connection_t* c = connection()) {
+        xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
+        xcb_flush(c);
+    }
+}
+
+bool X11StartMove(QWindow* window, QPoint globalPress, int button)
+{
+    xcb_connection_t* c = connection();
+    if (c == nullptr || window == nullptr)
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_atom_t moveResize = atom(c, "_NET_WM_MOVERESIZE");
+    if (moveResize == XCB_ATOM_NONE || !managerSupports(c, root, moveResize))
+        return false;
+
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window->winId());
+    message.type = moveResize;
+    message.data.data32[0] = static_cast<std::uint32_t>(globalPress.x());
+    message.data.data32[1] = static_cast<std::uint32_t>(globalPress.y());
+    message.data.data32[2] = kMoveResizeMove;
+    message.data.data32[3] = static_cast<std::uint32_t>(button);
+    message.data.data32[4] = kSourceApplication;
+    xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
+    xcb_send_event(c, false, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+    return true;
+}
+
+} // namespace glimmox::qt

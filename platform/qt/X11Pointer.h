@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPoint>
+
+class QWindow;
+
+namespace glimmox::qt {
+
+// Gives up this client's hold on the pointer, so that the window manager can take it.
+void X11UngrabPointer();
+
+// Asks the window manager to move the window with the pointer, as if its title bar had been
+// pressed at globalPress (root pixels) with the given X button. False where there is no X11
+// window manager that offers such moves.
+bool X11StartMove(QWindow* window, QPoint globalPress, int button);
+
+} // namespace glimmox::qt
