@@ -11,7 +11,8 @@ JOBS=$(nproc)
 
 BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libxcb1-dev
     libgtest-dev googletest)
-TEST_PACKAGES=(xvfb openbox xdotool xclip imagemagick x11-utils x11-xserver-utils)
+TEST_PACKAGES=(xvfb openbox xdotool xclip imagemagick x11-utils x11-xserver-utils
+    desktop-file-utils appstream dpkg-dev file)
 
 say() { printf '== %s\n' "$*"; }
 
@@ -56,6 +57,8 @@ test_all() {
     say "build (warnings are errors)"
     configure_and_build "$BUILD" -DGLIMMOX_TESTS=ON -DGLIMMOX_WERROR=ON
     say "tests"
+    # On a CI machine the package is also installed system-wide, started, and removed again.
+    [ "${CI:-}" = true ] && export GLIMMOX_SYSTEM_TESTS=1
     ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
 }
 
