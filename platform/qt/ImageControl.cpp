@@ -1,13 +1,33 @@
 #include "ImageControl.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace glimmox::qt {
 
+namespace {
+
+QAccessibleInterface* accessibleImage(const QString&, QObject* object)
+{
+    auto* image = dynamic_cast<ImageControl*>(object);
+    return image ? new QAccessibleWidget(image, QAccessible::Button) : nullptr;
+}
+
+} // namespace
+
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+}
+
+void ImageControl::installAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleImage);
+        return true;
+    }();
+    (void)installed;
 }
 
 void ImageControl::setPixmap(const QPixmap& pixmap)

@@ -14,6 +14,9 @@ public:
 
     explicit ImageControl(QWidget* parent);
 
+    // Lets assistive technology present image controls as the push buttons they stand for.
+    static void installAccessibility();
+
     void setPixmap(const QPixmap& pixmap);
     const QPixmap& pixmap() const { return pixmap_; }
     void onMousePress(MouseHandler handler) { pressed_ = std::move(handler); }

@@ -85,6 +85,7 @@ int toInt(double value)
 QtForm::QtForm(const WindowDefinition& definition)
     : bindings_(definition.bindings), window_(new FormWindow)
 {
+    ImageControl::installAccessibility();
     buildWindow(definition);
 }
 

@@ -45,6 +45,7 @@ int RunForms(const WindowDefinition& definition, int argc, char** argv)
     const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
     QApplication application(argc, argv);
     qInstallMessageHandler(previous);
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.glimmox.Glimmox"));
 
     qt::QtForm form(definition);
     form.raise(Name::MainWin, Event::Load);

@@ -4,6 +4,7 @@
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/QtForm.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -60,6 +61,8 @@ private slots:
     void pressOnAHiddenHolderReachesTheBackground();
     void minButtonShowsPressedPictureThenMinimises();
     void closeButtonUnloadsTheWindow();
+    void screenReadersCanNameEveryControl_data();
+    void screenReadersCanNameEveryControl();
 };
 
 void QtFormTest::controlsSitWhereTheDefinitionPutsThem_data()
@@ -261,6 +264,33 @@ void QtFormTest::closeButtonUnloadsTheWindow()
     QTest::mousePress(form.control(Name::CloseB), Qt::RightButton);
     QTest::mouseRelease(form.control(Name::CloseB), Qt::RightButton);
     QVERIFY(!form.window()->isVisible());
+}
+
+void QtFormTest::screenReadersCanNameEveryControl_data()
+{
+    QTest::addColumn<Name>("name");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::newRow("window") << Name::MainWin << "Glimmox" << QAccessible::Client;
+    QTest::newRow("upper box") << Name::InputBox << "Text" << QAccessible::EditableText;
+    QTest::newRow("lower box") << Name::OutputBox << "Reversed text" << QAccessible::EditableText;
+    QTest::newRow("minimise") << Name::Min << "Minimise" << QAccessible::Button;
+    QTest::newRow("close") << Name::CloseB << "Close" << QAccessible::Button;
+}
+
+void QtFormTest::screenReadersCanNameEveryControl()
+{
+    QFETCH(Name, name);
+    QFETCH(QString, spoken);
+    QFETCH(QAccessible::Role, role);
+    QtForm form(MainWinDefinition());
+    form.raise(Name::MainWin, Event::Load);
+    QWidget* widget = name == Name::MainWin ? form.window() : form.control(name);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Name), spoken);
+    QCOMPARE(accessible->role(), role);
+    QCOMPARE(accessible->state().focusable, name == Name::InputBox || name == Name::OutputBox);
 }
 
 QTEST_MAIN(QtFormTest)

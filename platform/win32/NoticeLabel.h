@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Handles.h"
+
+#include <string_view>
+
+namespace glimmox::win32 {
+
+// A line of text low in the window that tells of an error. It takes neither focus nor mouse: a
+// press on it reaches the window behind it.
+class NoticeLabel {
+public:
+    NoticeLabel() = default;
+    ~NoticeLabel() = default;
+    NoticeLabel(const NoticeLabel&) = delete;
+    NoticeLabel& operator=(const NoticeLabel&) = delete;
+
+    bool create(WindowRef parent, FontRef font);
+    WindowRef handle() const { return window_; }
+
+    // Shows UTF-8 text, wrapped to the parent's width less the margins, sized to fit.
+    void show(std::string_view text);
+    void hide();
+    bool shown() const;
+
+private:
+    WindowRef window_ = nullptr;
+    FontRef font_ = nullptr;
+};
+
+} // namespace glimmox::win32
