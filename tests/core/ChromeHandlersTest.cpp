@@ -1,7 +1,11 @@
 #include "chrome/ChromeHandlers.h"
 #include "tests/support/RecordingServices.h"
 
+#include "tests/support/RowName.h"
+
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace glimmox {
 namespace {
@@ -36,6 +40,11 @@ struct ButtonCase {
     PictureHandle min, closeB, temp;
     bool minimized, unloaded;
 };
+
+void PrintTo(const ButtonCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class ButtonSequence : public ::testing::TestWithParam<ButtonCase> {};
 
@@ -83,11 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                    kNoPicture, true, false},
         ButtonCase{"release with no press after min was used", {MinDown, MinUp, CloseUp},
                    kMinNormal, kMinNormal, kMinNormal, true, true}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        std::replace(name.begin(), name.end(), ' ', '_');
-        return name;
-    });
+    testing::RowName());
 
 TEST(ButtonRelease, RestoresThePictureBeforeActing)
 {

@@ -2,7 +2,11 @@
 #include "mirror/ReverseText.h"
 #include "tests/support/RecordingServices.h"
 
+#include "tests/support/RowName.h"
+
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace glimmox {
 namespace {
@@ -16,6 +20,11 @@ struct ChangeCase {
     std::u16string outputBefore;
     std::u16string outputAfter;
 };
+
+void PrintTo(const ChangeCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class InputBoxChangeTest : public ::testing::TestWithParam<ChangeCase> {};
 
@@ -39,11 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChangeCase{"last character deleted", u"", u"a", u""},
                       ChangeCase{"result unchanged", u"aa", u"aa", u"aa"},
                       ChangeCase{"edited in the middle", u"abXc", u"cba", u"cXba"}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        std::replace(name.begin(), name.end(), ' ', '_');
-        return name;
-    });
+    testing::RowName());
 
 TEST(InputBoxChangeTooLong, LeavesOutputBoxAsItWas)
 {
@@ -62,6 +67,11 @@ struct ClickCase {
     std::u16string output;
     std::int32_t length;
 };
+
+void PrintTo(const ClickCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class OutputBoxClickTest : public ::testing::TestWithParam<ClickCase> {};
 
@@ -85,11 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Table, OutputBoxClickTest,
                                            ClickCase{"short", u"cba", 3},
                                            ClickCase{"past the mirror limit",
                                                      std::u16string(70000, u'x'), 70000}),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
-                         });
+                         testing::RowName());
 
 } // namespace
 } // namespace glimmox

@@ -1,6 +1,10 @@
 #include "app/Placement.h"
 
+#include "tests/support/RowName.h"
+
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace glimmox {
 namespace {
@@ -10,6 +14,11 @@ struct PlaceCase {
     double screen, window;
     std::int32_t expected;
 };
+
+void PrintTo(const PlaceCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class CentredLeftTest : public ::testing::TestWithParam<PlaceCase> {};
 class ThirdDownTopTest : public ::testing::TestWithParam<PlaceCase> {};
@@ -24,8 +33,6 @@ TEST_P(ThirdDownTopTest, ThirdsTheRoundedDifference)
     EXPECT_EQ(ThirdDownTop(GetParam().screen, GetParam().window), GetParam().expected);
 }
 
-const auto name = [](const auto& info) { return std::string(info.param.name); };
-
 INSTANTIATE_TEST_SUITE_P(
     Table, CentredLeftTest,
     ::testing::Values(PlaceCase{"defined_window_on_1280_pixels", 19200, 4035, 7582},
@@ -34,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"narrower_screen_truncates_toward_zero", 4028, 4035, -3},
                       PlaceCase{"half_rounds_down_to_even", 4037.5, 4035, 1},
                       PlaceCase{"half_rounds_up_to_even", 4038.5, 4035, 2}),
-    name);
+    testing::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ThirdDownTopTest,
@@ -43,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"remainder_dropped", 1598, 1590, 2},
                       PlaceCase{"lower_screen_truncates_toward_zero", 1583, 1590, -2},
                       PlaceCase{"half_rounds_to_even", 1595.5, 1590, 2}),
-    name);
+    testing::RowName());
 
 } // namespace
 } // namespace glimmox

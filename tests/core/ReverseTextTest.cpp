@@ -1,6 +1,10 @@
 #include "mirror/ReverseText.h"
 
+#include "tests/support/RowName.h"
+
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include <string>
 
@@ -12,6 +16,11 @@ struct ReverseCase {
     std::u16string input;
     std::u16string expected;
 };
+
+void PrintTo(const ReverseCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 std::u16string countingText(std::size_t length)
 {
@@ -51,13 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                     std::u16string{u'z', 0xD800}},
         ReverseCase{"one unit under the limit", countingText(32766), reversedCountingText(32766)},
         ReverseCase{"exactly the limit", countingText(32767), reversedCountingText(32767)}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    testing::RowName());
 
 class ReverseTextTooLong : public ::testing::TestWithParam<std::size_t> {};
 

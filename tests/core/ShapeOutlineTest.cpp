@@ -1,7 +1,11 @@
 #include "app/ShapeOutline.h"
 #include "tests/support/RecordingServices.h"
 
+#include "tests/support/RowName.h"
+
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace glimmox {
 namespace {
@@ -11,6 +15,11 @@ struct OutlineCase {
     double tppX, tppY;
     ShapeOutline expected;
 };
+
+void PrintTo(const OutlineCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class ComputeShapeOutlineTest : public ::testing::TestWithParam<OutlineCase> {};
 
@@ -32,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutlineCase{"at_144_dpi", 10, 10, {0, 0, 405, 159, 294, 10, 360, 45, 24, 24}},
         OutlineCase{"at_72_dpi", 20, 20, {0, 0, 202, 80, 147, 5, 180, 22, 12, 12}},
         OutlineCase{"unequal_densities", 15, 12, {0, 0, 270, 132, 196, 9, 240, 38, 16, 20}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::RowName());
 
 TEST(BuildShapeRegion, UnitesEllipseAndTabAndLeavesOnlyTheResult)
 {
