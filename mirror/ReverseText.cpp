@@ -3,7 +3,7 @@
 namespace glimmox {
 
 TextTooLong::TextTooLong()
-    : std::overflow_error("Too long to mirror: the limit is 32,767 characters.")
+    : std::overflow_error("Too long to mirror (limit 32,767)")
 {
 }
 

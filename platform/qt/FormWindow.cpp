@@ -5,13 +5,19 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace glimmox::qt {
+namespace glimmox::qt
+{
 
-namespace {
+namespace
+{
 
-// The notice sits low in the window, over the credit line, where nothing takes input.
-constexpr int kNoticeBottomMargin = 8;
-constexpr int kNoticeSideMargin = 40;
+// The notice sits on one line low in the window, over the credit line, where nothing takes
+// input: between rows 80 and 97 of the 106 the window is drawn for, and as wide as the outline
+// is there.
+constexpr double kNoticeTop = 80.0 / 106;
+constexpr double kNoticeBottom = 97.0 / 106;
+constexpr double kNoticeWidth = 0.7;
+constexpr int kSmallestNoticePixels = 6;
 
 } // namespace
 
@@ -20,8 +26,9 @@ FormWindow::FormWindow(QWidget* parent)
 {
     notice_->setAttribute(Qt::WA_TransparentForMouseEvents);
     notice_->setAlignment(Qt::AlignCenter);
-    notice_->setWordWrap(true);
     notice_->setAutoFillBackground(true);
+    notice_->setForegroundRole(QPalette::ToolTipText);
+    notice_->setBackgroundRole(QPalette::ToolTipBase);
     notice_->setFocusPolicy(Qt::NoFocus);
     notice_->hide();
 }
@@ -96,11 +103,18 @@ void FormWindow::mouseReleaseEvent(QMouseEvent*)
 
 void FormWindow::showNotice(const QString& text)
 {
+    const int top = qRound(height() * kNoticeTop);
+    const QSize box(qRound(width() * kNoticeWidth), qRound(height() * kNoticeBottom) - top);
+    // The toolkit's font, made smaller until the line fits.
+    QFont font = this->font();
+    int pixels = box.height() - 4;
+    font.setPixelSize(pixels);
+    while (pixels > kSmallestNoticePixels &&
+           QFontMetrics(font).horizontalAdvance(text) > box.width() - 4)
+        font.setPixelSize(--pixels);
+    notice_->setFont(font);
     notice_->setText(text);
-    const int width = this->width() - 2 * kNoticeSideMargin;
-    const int height = notice_->heightForWidth(width);
-    notice_->setGeometry(kNoticeSideMargin, this->height() - height - kNoticeBottomMargin, width,
-                         height);
+    notice_->setGeometry(QRect(QPoint((width() - box.width()) / 2, top), box));
     notice_->show();
 }
 
