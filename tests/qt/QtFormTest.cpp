@@ -1,26 +1,27 @@
+#include "platform/qt/QtForm.h"
 #include "app/MainWinDefinition.h"
 #include "app/ShapeOutline.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/ImageControl.h"
-#include "platform/qt/QtForm.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
+#include <map>
 #include <vector>
 
 using namespace glimmox;
 using glimmox::qt::QtForm;
 
-namespace {
+namespace
+{
 
 // Events that reached a handler, for definitions whose handlers only record.
 std::vector<std::pair<Name, Event>> raised;
 
-template <Name source, Event event>
-void record(WindowingServices&, const MouseArgs&)
+template <Name source, Event event> void record(WindowingServices&, const MouseArgs&)
 {
     raised.emplace_back(source, event);
 }
@@ -42,10 +43,11 @@ QPoint centreOf(const QtForm& form, Name name)
 
 } // namespace
 
-class QtFormTest : public QObject {
+class QtFormTest : public QObject
+{
     Q_OBJECT
 
-private slots:
+  private slots:
     void controlsSitWhereTheDefinitionPutsThem_data();
     void controlsSitWhereTheDefinitionPutsThem();
     void startsHiddenWithEmptyBoxesAndHiddenHolders();
@@ -59,6 +61,8 @@ private slots:
     void outlineContains();
     void loadPaintsTheSkinStretchedOverTheClientArea();
     void pressOnAHiddenHolderReachesTheBackground();
+    void buttonSequencesOnRealImages_data();
+    void buttonSequencesOnRealImages();
     void minButtonShowsPressedPictureThenMinimises();
     void closeButtonUnloadsTheWindow();
     void screenReadersCanNameEveryControl_data();
@@ -227,8 +231,9 @@ void QtFormTest::loadPaintsTheSkinStretchedOverTheClientArea()
 void QtFormTest::pressOnAHiddenHolderReachesTheBackground()
 {
     WindowDefinition definition = MainWinDefinition();
-    definition.bindings = {{Name::MainWin, Event::MouseDown, record<Name::MainWin, Event::MouseDown>},
-                           {Name::Min, Event::MouseDown, record<Name::Min, Event::MouseDown>}};
+    definition.bindings = {
+        {Name::MainWin, Event::MouseDown, record<Name::MainWin, Event::MouseDown>},
+        {Name::Min, Event::MouseDown, record<Name::Min, Event::MouseDown>}};
     QtForm form(definition);
     form.window()->show();
     raised.clear();
@@ -239,6 +244,52 @@ void QtFormTest::pressOnAHiddenHolderReachesTheBackground()
     const std::vector<std::pair<Name, Event>> expected{{Name::MainWin, Event::MouseDown},
                                                        {Name::Min, Event::MouseDown}};
     QVERIFY(raised == expected);
+}
+
+void QtFormTest::buttonSequencesOnRealImages_data()
+{
+    // Steps: m and c press Min and CloseB, M and C release them. Pictures: "min", "min pressed",
+    // "close", "close pressed" or "none", for Min, CloseB and TempHolder afterwards.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QStringList>("pictures");
+    QTest::newRow("min held") << "m" << QStringList{"min pressed", "close", "min"};
+    QTest::newRow("min clicked") << "mM" << QStringList{"min", "close", "min"};
+    QTest::newRow("close held") << "c" << QStringList{"min", "close pressed", "close"};
+    QTest::newRow("second press on a held button")
+        << "mmM" << QStringList{"min pressed", "close", "min pressed"};
+    QTest::newRow("other button pressed while one is held")
+        << "mcM" << QStringList{"close", "close pressed", "close"};
+    QTest::newRow("release with no press") << "M" << QStringList{"none", "close", "none"};
+    QTest::newRow("release with no press after min was used")
+        << "mMC" << QStringList{"min", "min", "min"};
+}
+
+void QtFormTest::buttonSequencesOnRealImages()
+{
+    QFETCH(QString, steps);
+    QFETCH(QStringList, pictures);
+    QtForm form(MainWinDefinition());
+    form.window()->show();
+    const std::map<qint64, QString> names{
+        {image(form, Name::Min)->pixmap().cacheKey(), "min"},
+        {image(form, Name::MinHolder)->pixmap().cacheKey(), "min pressed"},
+        {image(form, Name::CloseB)->pixmap().cacheKey(), "close"},
+        {image(form, Name::CloseHolder)->pixmap().cacheKey(), "close pressed"}};
+    const auto shown = [&](Name name) {
+        const QPixmap& pixmap = image(form, name)->pixmap();
+        return pixmap.isNull() ? QStringLiteral("none") : names.at(pixmap.cacheKey());
+    };
+    for (QChar step : steps) {
+        QWidget* button = form.control(step.toLower() == u'm' ? Name::Min : Name::CloseB);
+        if (step.isLower())
+            QTest::mousePress(button, Qt::LeftButton);
+        else
+            QTest::mouseRelease(button, Qt::LeftButton);
+    }
+    QCOMPARE((QStringList{shown(Name::Min), shown(Name::CloseB), shown(Name::TempHolder)}),
+             pictures);
+    QCOMPARE(shown(Name::MinHolder), QStringLiteral("min pressed"));
+    QCOMPARE(shown(Name::CloseHolder), QStringLiteral("close pressed"));
 }
 
 void QtFormTest::minButtonShowsPressedPictureThenMinimises()
