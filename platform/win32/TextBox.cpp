@@ -15,13 +15,9 @@ namespace {
 constexpr UINT_PTR kSubclassId = 1;
 constexpr LPARAM kNoLengthLimit = 0x7FFFFFFE;
 
-LRESULT CALLBACK textBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+LRESULT CALLBACK textBoxProc(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                              DWORD_PTR data)
 {
-    if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(window, textBoxProc, kSubclassId);
-        return DefSubclassProc(window, message, wParam, lParam);
-    }
     return reinterpret_cast<TextBox*>(data)->handleMessage(message, wParam, lParam);
 }
 
@@ -56,15 +52,21 @@ bool TextBox::create(WindowRef parent, int id, const PixelRect& place, bool lock
 
 std::intptr_t TextBox::handleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam)
 {
-    const LRESULT result = DefSubclassProc(window_, message, wParam, lParam);
-    if (message == WM_LBUTTONUP && releasedInside(window_, lParam))
+    HWND window = window_;
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(window, textBoxProc, kSubclassId);
+        window_ = nullptr;
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    if (message == WM_LBUTTONUP && releasedInside(window, lParam))
         sink_.raise(name_, Event::Click);
     return result;
 }
 
 std::int32_t TextBox::length() const
 {
-    return GetWindowTextLengthW(window_);
+    return window_ == nullptr ? 0 : GetWindowTextLengthW(window_);
 }
 
 std::u16string TextBox::text() const
@@ -85,12 +87,16 @@ void TextBox::setText(std::u16string_view text)
 
 void TextBox::setSelStart(std::int32_t start)
 {
+    if (window_ == nullptr)
+        return;
     const std::int32_t caret = std::clamp(start, 0, length());
     SendMessageW(window_, EM_SETSEL, caret, caret);
 }
 
 void TextBox::setSelLength(std::int32_t length)
 {
+    if (window_ == nullptr)
+        return;
     DWORD start = 0;
     SendMessageW(window_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
     const std::int32_t from = static_cast<std::int32_t>(start);
