@@ -83,7 +83,7 @@ int toInt(double value)
 } // namespace
 
 QtForm::QtForm(const WindowDefinition& definition)
-    : bindings_(definition.bindings), window_(new FormWindow)
+    : dispatcher_(definition.bindings), window_(new FormWindow)
 {
     ImageControl::installAccessibility();
     buildWindow(definition);
@@ -186,20 +186,12 @@ ImageControl* QtForm::image(Name name) const
 
 void QtForm::raise(Name source, Event event, const MouseArgs& args)
 {
-    const auto binding = std::find_if(bindings_.begin(), bindings_.end(), [&](const auto& b) {
-        return b.source == source && b.event == event;
-    });
-    if (binding == bindings_.end())
+    if (!dispatcher_.raise(source, event, *this, args))
         return;
-    // An error leaves the handler where it arose; the user is told in the window, and the notice
-    // goes once the same event is handled through again.
-    try {
-        binding->handler(*this, args);
-        if (window_->noticeShown())
-            window_->hideNotice();
-    } catch (const std::exception& error) {
-        window_->showNotice(QString::fromUtf8(error.what()));
-    }
+    if (dispatcher_.notice())
+        window_->showNotice(QString::fromStdString(*dispatcher_.notice()));
+    else
+        window_->hideNotice();
 }
 
 WindowHandle QtForm::hWnd()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RegionTable.h"
+#include "platform/EventDispatcher.h"
 #include "platform/WindowingServices.h"
 
 #include <QPixmap>
@@ -84,7 +85,7 @@ private:
     void startMove();
     void endPressAfterMove();
 
-    std::vector<EventBinding> bindings_;
+    EventDispatcher dispatcher_;
     FormWindow* window_;
     std::map<Name, QWidget*> controls_;
     std::map<Name, PictureHandle> imagePictures_;

@@ -8,9 +8,12 @@ namespace glimmox::win32 {
 
 namespace {
 
-// The notice sits low in the window, over the credit line, where nothing takes input.
-constexpr int kBottomMargin = 8;
-constexpr int kSideMargin = 40;
+// The notice sits on one line low in the window, over the credit line, where nothing takes
+// input: between rows 80 and 97 of the 106 the window is drawn for, and as wide as the outline
+// is there.
+constexpr double kTop = 80.0 / 106;
+constexpr double kBottom = 97.0 / 106;
+constexpr double kWidth = 0.7;
 
 std::wstring fromUtf8(std::string_view text)
 {
@@ -21,24 +24,12 @@ std::wstring fromUtf8(std::string_view text)
     return wide;
 }
 
-int wrappedHeight(HWND window, HFONT font, const std::wstring& text, int width)
-{
-    HDC dc = GetDC(window);
-    const HGDIOBJ previous = SelectObject(dc, font);
-    RECT bounds{0, 0, width, 0};
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &bounds,
-              DT_CALCRECT | DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
-    SelectObject(dc, previous);
-    ReleaseDC(window, dc);
-    return bounds.bottom - bounds.top;
-}
-
 } // namespace
 
 bool NoticeLabel::create(WindowRef parent, FontRef font)
 {
     font_ = font;
-    const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | SS_CENTER | SS_NOPREFIX;
+    const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX;
     window_ = CreateWindowExW(0, L"STATIC", L"", style, 0, 0, 0, 0, parent, nullptr,
                               GetModuleHandleW(nullptr), nullptr);
     if (window_ == nullptr)
@@ -54,11 +45,12 @@ void NoticeLabel::show(std::string_view text)
     const std::wstring wide = fromUtf8(text);
     RECT parent;
     GetClientRect(GetParent(window_), &parent);
-    const int width = parent.right - 2 * kSideMargin;
-    const int height = wrappedHeight(window_, font_, wide, width);
+    const int top = static_cast<int>(parent.bottom * kTop + 0.5);
+    const int height = static_cast<int>(parent.bottom * kBottom + 0.5) - top;
+    const int width = static_cast<int>(parent.right * kWidth + 0.5);
     SetWindowTextW(window_, wide.c_str());
-    SetWindowPos(window_, nullptr, kSideMargin, parent.bottom - height - kBottomMargin, width,
-                 height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    SetWindowPos(window_, nullptr, (parent.right - width) / 2, top, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     InvalidateRect(window_, nullptr, TRUE);
 }
 

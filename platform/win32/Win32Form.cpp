@@ -41,7 +41,7 @@ RECT clientRect(HWND window)
 } // namespace
 
 Win32Form::Win32Form(const WindowDefinition& definition)
-    : bindings_(definition.bindings), pictures_(GetModuleHandleW(nullptr)), window_(*this)
+    : dispatcher_(definition.bindings), pictures_(GetModuleHandleW(nullptr)), window_(*this)
 {
     created_ = buildWindow(definition);
 }
@@ -131,25 +131,16 @@ ImageControl* Win32Form::image(Name name) const
     return found == images_.end() ? nullptr : found->second.get();
 }
 
+// An exception must not unwind through the system's message dispatch: the dispatcher ends it
+// there, and the user is told in the window.
 void Win32Form::raise(Name source, Event event, const MouseArgs& args)
 {
-    const auto binding = std::find_if(bindings_.begin(), bindings_.end(), [&](const auto& b) {
-        return b.source == source && b.event == event;
-    });
-    if (binding == bindings_.end())
+    if (!dispatcher_.raise(source, event, *this, args))
         return;
-    // An exception must not unwind through the system's message dispatch: it ends here, and the
-    // user is told in the window.
-    try {
-        binding->handler(*this, args);
-        if (failed_ == std::pair(source, event)) {
-            failed_.reset();
-            window_.notice().hide();
-        }
-    } catch (const std::exception& error) {
-        failed_ = std::pair(source, event);
-        window_.notice().show(error.what());
-    }
+    if (dispatcher_.notice())
+        window_.notice().show(*dispatcher_.notice());
+    else
+        window_.notice().hide();
 }
 
 WindowHandle Win32Form::hWnd()

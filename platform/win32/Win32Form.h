@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/EventDispatcher.h"
 #include "EventSink.h"
 #include "ImageControl.h"
 #include "MainWindow.h"
@@ -82,14 +83,13 @@ private:
     ImageControl* image(Name name) const;
     void moveTo(int left, int top);
 
-    std::vector<EventBinding> bindings_;
+    EventDispatcher dispatcher_;
     PictureTable pictures_;
     MainWindow window_;
     std::map<Name, std::unique_ptr<TextBox>> textBoxes_;
     std::map<Name, std::unique_ptr<ImageControl>> images_;
     PictureHandle windowPicture_ = kNoPicture;
     RegionHandle windowRegion_ = 0;
-    std::optional<std::pair<Name, Event>> failed_;
     bool created_ = false;
 };
 

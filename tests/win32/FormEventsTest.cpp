@@ -49,7 +49,7 @@ TEST_F(FormTest, ATooLongTextIsToldInTheWindowUntilTheInputChangesThroughAgain)
     form->setText(Name::InputBox, std::u16string(kMaxMirrorLength + 1, u'x'));
 
     EXPECT_TRUE(shown(notice));
-    EXPECT_EQ(windowText(notice), L"Too long to mirror: the limit is 32,767 characters.");
+    EXPECT_EQ(windowText(notice), L"Too long to mirror (limit 32,767)");
     EXPECT_EQ(form->text(Name::OutputBox), u"ko") << "the mirror stops where it failed";
     EXPECT_EQ(GetFocus(), control(Name::InputBox)) << "the notice takes no focus";
     EXPECT_FALSE(GetWindowLongPtrW(notice, GWL_STYLE) & WS_TABSTOP);

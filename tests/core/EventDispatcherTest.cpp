@@ -1,0 +1,60 @@
+#include "platform/EventDispatcher.h"
+#include "tests/support/RecordingServices.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace glimmox {
+namespace {
+
+int calls = 0;
+
+void counts(WindowingServices&, const MouseArgs&)
+{
+    ++calls;
+}
+
+// Fails while the input box holds "bad", as the mirror does while a text is too long.
+void failsOnBad(WindowingServices& services, const MouseArgs&)
+{
+    if (services.text(Name::InputBox) == u"bad")
+        throw std::overflow_error("too long");
+}
+
+class EventDispatcherTest : public ::testing::Test {
+protected:
+    testing::RecordingServices services;
+    EventDispatcher dispatcher{{{Name::InputBox, Event::Change, failsOnBad},
+                                {Name::OutputBox, Event::Click, counts}}};
+};
+
+TEST_F(EventDispatcherTest, RunsOnlyBoundHandlers)
+{
+    calls = 0;
+    EXPECT_FALSE(dispatcher.raise(Name::OutputBox, Event::Click, services));
+    EXPECT_FALSE(dispatcher.raise(Name::OutputBox, Event::Change, services));
+    EXPECT_FALSE(dispatcher.raise(Name::Min, Event::MouseDown, services));
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(dispatcher.notice());
+}
+
+TEST_F(EventDispatcherTest, AnErrorBecomesTheNoticeUntilTheSameEventGoesThrough)
+{
+    services.texts[Name::InputBox] = u"bad";
+    EXPECT_TRUE(dispatcher.raise(Name::InputBox, Event::Change, services));
+    EXPECT_EQ(dispatcher.notice(), "too long");
+
+    EXPECT_FALSE(dispatcher.raise(Name::OutputBox, Event::Click, services))
+        << "another event leaves the notice up";
+    EXPECT_FALSE(dispatcher.raise(Name::InputBox, Event::Change, services))
+        << "the same error again changes nothing";
+    EXPECT_EQ(dispatcher.notice(), "too long");
+
+    services.texts[Name::InputBox] = u"good";
+    EXPECT_TRUE(dispatcher.raise(Name::InputBox, Event::Change, services));
+    EXPECT_FALSE(dispatcher.notice());
+}
+
+} // namespace
+} // namespace glimmox
