@@ -2,17 +2,20 @@
 # Set-up, build, run and test in one place, for a developer's machine and for CI alike.
 #   tools/dev.sh run     install what is missing, build Release, open the window
 #   tools/dev.sh test    install what is missing, build, run every test
+#   tools/dev.sh win     install what is missing, cross-build build-win/glimmox.exe
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
 SOURCE=$PWD
 BUILD=$SOURCE/build
+BUILD_WIN=$SOURCE/build-win
 JOBS=$(nproc)
 
 BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libxcb1-dev
     libgtest-dev googletest)
 TEST_PACKAGES=(xvfb openbox xdotool xclip imagemagick x11-utils x11-xserver-utils
     desktop-file-utils appstream dpkg-dev file)
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 wine wine64)
 
 say() { printf '== %s\n' "$*"; }
 
@@ -42,6 +45,16 @@ configure_and_build() {
     cmake --build "$dir" -j "$JOBS"
 }
 
+build_windows() {
+    configure_and_build "$BUILD_WIN" --toolchain "$SOURCE/cmake/mingw-w64-x86_64.cmake" "$@"
+}
+
+windows() {
+    install "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+    build_windows -DGLIMMOX_TESTS=OFF
+    say "built $BUILD_WIN/glimmox.exe"
+}
+
 run() {
     install "${BUILD_PACKAGES[@]}"
     configure_and_build "$BUILD" -DGLIMMOX_TESTS=OFF
@@ -53,20 +66,24 @@ run() {
 }
 
 test_all() {
-    install "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    install "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
     say "build (warnings are errors)"
     configure_and_build "$BUILD" -DGLIMMOX_TESTS=ON -DGLIMMOX_WERROR=ON
     say "tests"
     # On a CI machine the package is also installed system-wide, started, and removed again.
     [ "${CI:-}" = true ] && export GLIMMOX_SYSTEM_TESTS=1
     ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
+    say "Windows build, its tests under Wine"
+    build_windows -DGLIMMOX_TESTS=ON -DGLIMMOX_WERROR=ON
+    ctest --test-dir "$BUILD_WIN" --output-on-failure -j "$JOBS"
 }
 
 case "${1:-}" in
 run) run ;;
 test) test_all ;;
+win) windows ;;
 *)
-    echo "usage: tools/dev.sh run|test" >&2
+    echo "usage: tools/dev.sh run|test|win" >&2
     exit 2
     ;;
 esac
