@@ -14,7 +14,7 @@ JOBS=$(nproc)
 BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libxcb1-dev
     libgtest-dev googletest)
 TEST_PACKAGES=(xvfb openbox xdotool xclip imagemagick x11-utils x11-xserver-utils
-    desktop-file-utils appstream dpkg-dev file)
+    desktop-file-utils appstream dpkg-dev file libbenchmark-dev libx11-dev)
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 wine wine64)
 
 say() { printf '== %s\n' "$*"; }
@@ -76,6 +76,8 @@ test_all() {
     say "Windows build, its tests under Wine"
     build_windows -DGLIMMOX_TESTS=ON -DGLIMMOX_WERROR=ON
     ctest --test-dir "$BUILD_WIN" --output-on-failure -j "$JOBS"
+    say "benchmarks, briefly (built and run once; no ratio is judged)"
+    bench/run.sh --brief
 }
 
 case "${1:-}" in

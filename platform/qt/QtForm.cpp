@@ -6,8 +6,10 @@
 #include "TextBox.h"
 #include "X11Pointer.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
@@ -44,12 +46,22 @@ const char* assetPath(Asset asset)
     return nullptr;
 }
 
+// The pictures are the program's own and their formats known: reading them by name asks no image
+// plugin, where reading by file name alone loads every plugin installed to ask each of them.
+QPixmap readPicture(const char* path)
+{
+    const QString name = QString::fromLatin1(path);
+    QImageReader reader(name, QFileInfo(name).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 QIcon applicationIcon()
 {
     QIcon icon;
     for (const char* path :
          {":/assets/glimmox-16.png", ":/assets/glimmox-32.png", ":/assets/glimmox-48.png"})
-        icon.addFile(QString::fromLatin1(path));
+        icon.addPixmap(readPicture(path));
     return icon;
 }
 
@@ -164,7 +176,7 @@ PictureHandle QtForm::loadPicture(Asset asset)
     const char* path = assetPath(asset);
     if (path == nullptr)
         return kNoPicture;
-    pictures_.emplace_back(QString::fromLatin1(path));
+    pictures_.push_back(readPicture(path));
     return pictures_.size();
 }
 
