@@ -60,7 +60,8 @@ bool waitForEvent(Display* display, Clock::time_point deadline)
 {
     if (XPending(display) > 0)
         return true;
-    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now());
     if (left.count() <= 0)
         return false;
     const int fd = ConnectionNumber(display);

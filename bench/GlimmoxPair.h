@@ -12,7 +12,7 @@ namespace glimmox::bench {
 
 // The program's own window, built from its definition and loaded as at start-up.
 class GlimmoxPair : public MirrorPair {
-public:
+  public:
     GlimmoxPair();
     ~GlimmoxPair() override;
 
@@ -21,7 +21,7 @@ public:
     QLineEdit* output() const override;
     bool noticeShown() const;
 
-private:
+  private:
     std::unique_ptr<qt::QtForm> form_;
 };
 

@@ -9,7 +9,7 @@ namespace glimmox::bench {
 
 // A shown window with an input box and the box that mirrors it, as the benchmarks drive them.
 class MirrorPair {
-public:
+  public:
     virtual ~MirrorPair() = default;
 
     virtual QWidget* window() const = 0;

@@ -6,7 +6,7 @@ namespace glimmox::bench {
 
 // Counts the paint events a widget receives while this lives.
 class PaintCounter : public QObject {
-public:
+  public:
     explicit PaintCounter(QObject* watched);
     ~PaintCounter() override;
     PaintCounter(const PaintCounter&) = delete;
@@ -14,10 +14,10 @@ public:
 
     int count() const { return count_; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QObject* watched_;
     int count_ = 0;
 };

@@ -9,7 +9,7 @@ namespace glimmox::bench {
 // Two stock line edits in a frameless window of the program's size, either wired the plain way
 // (textChanged, reverse, setText) or not at all.
 class StockPair : public MirrorPair {
-public:
+  public:
     enum class Wiring { Mirrored, Unwired };
 
     explicit StockPair(Wiring wiring);
@@ -19,7 +19,7 @@ public:
     QLineEdit* input() const override { return input_; }
     QLineEdit* output() const override { return output_; }
 
-private:
+  private:
     std::unique_ptr<QWidget> window_;
     QLineEdit* input_;
     QLineEdit* output_;

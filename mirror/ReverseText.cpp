@@ -2,10 +2,7 @@
 
 namespace glimmox {
 
-TextTooLong::TextTooLong()
-    : std::overflow_error("Too long to mirror (limit 32,767)")
-{
-}
+TextTooLong::TextTooLong() : std::overflow_error("Too long to mirror (limit 32,767)") {}
 
 std::u16string ReverseText(std::u16string_view text)
 {

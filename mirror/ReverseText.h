@@ -11,7 +11,7 @@ namespace glimmox {
 constexpr std::size_t kMaxMirrorLength = 32767;
 
 class TextTooLong : public std::overflow_error {
-public:
+  public:
     TextTooLong();
 };
 

@@ -7,8 +7,7 @@ namespace glimmox {
 
 EventDispatcher::EventDispatcher(std::vector<EventBinding> bindings)
     : bindings_(std::move(bindings))
-{
-}
+{}
 
 bool EventDispatcher::raise(Name source, Event event, WindowingServices& services,
                             const MouseArgs& args)

@@ -13,14 +13,14 @@ namespace glimmox {
 // that handler where it arose, and its message becomes the notice that the window shows until
 // the same event is next handled through without one.
 class EventDispatcher {
-public:
+  public:
     explicit EventDispatcher(std::vector<EventBinding> bindings);
 
     // True when the notice changed, so that the window shows or hides it.
     bool raise(Name source, Event event, WindowingServices& services, const MouseArgs& args = {});
     const std::optional<std::string>& notice() const { return notice_; }
 
-private:
+  private:
     std::vector<EventBinding> bindings_;
     std::optional<std::pair<Name, Event>> failed_;
     std::optional<std::string> notice_;

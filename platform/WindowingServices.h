@@ -25,7 +25,7 @@ enum class WindowState : std::uint8_t { Normal = 0, Minimized = 1 };
 // What the program's logic asks of the windowing system. Sizes and places of the window and the
 // screen are twips; everything inside the window (scale, regions, pictures) is device pixels.
 class WindowingServices {
-public:
+  public:
     virtual ~WindowingServices() = default;
 
     // The window.

@@ -5,11 +5,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace glimmox::qt
-{
+namespace glimmox::qt {
 
-namespace
-{
+namespace {
 
 // The notice sits on one line low in the window, over the credit line, where nothing takes
 // input: between rows 80 and 97 of the 106 the window is drawn for, and as wide as the outline

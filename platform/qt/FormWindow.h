@@ -13,7 +13,7 @@ namespace glimmox::qt {
 // The frameless top-level window: its background picture, the retained image that drawing goes
 // into while AutoRedraw is on, and a move that follows the pointer where the desktop has none.
 class FormWindow : public QWidget {
-public:
+  public:
     using MouseHandler = std::function<void(QMouseEvent*)>;
 
     explicit FormWindow(QWidget* parent = nullptr);
@@ -29,14 +29,14 @@ public:
     void hideNotice();
     bool noticeShown() const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void paintBackground(QPainter& painter) const;
 
     QPixmap picture_;

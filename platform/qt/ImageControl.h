@@ -9,7 +9,7 @@ namespace glimmox::qt {
 
 // A frameless picture at its own pixel size that never takes the focus.
 class ImageControl : public QWidget {
-public:
+  public:
     using MouseHandler = std::function<void(QMouseEvent*)>;
 
     explicit ImageControl(QWidget* parent);
@@ -22,13 +22,13 @@ public:
     void onMousePress(MouseHandler handler) { pressed_ = std::move(handler); }
     void onMouseRelease(MouseHandler handler) { released_ = std::move(handler); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QPixmap pixmap_;
     MouseHandler pressed_;
     MouseHandler released_;

@@ -69,13 +69,13 @@ MouseArgs toMouseArgs(const QMouseEvent* event)
 {
     MouseArgs args;
     const Qt::MouseButton b = event->button();
-    args.button = b == Qt::LeftButton    ? kLeftButton
-                  : b == Qt::RightButton ? kRightButton
+    args.button = b == Qt::LeftButton     ? kLeftButton
+                  : b == Qt::RightButton  ? kRightButton
                   : b == Qt::MiddleButton ? kMiddleButton
                                           : 0;
     const Qt::KeyboardModifiers m = event->modifiers();
-    args.shift = (m & Qt::ShiftModifier ? kShiftMask : 0) | (m & Qt::ControlModifier ? kCtrlMask : 0) |
-                 (m & Qt::AltModifier ? kAltMask : 0);
+    args.shift = (m & Qt::ShiftModifier ? kShiftMask : 0) |
+                 (m & Qt::ControlModifier ? kCtrlMask : 0) | (m & Qt::AltModifier ? kAltMask : 0);
     args.x = static_cast<float>(event->position().x());
     args.y = static_cast<float>(event->position().y());
     return args;
@@ -144,7 +144,8 @@ void QtForm::buildControl(const ControlDefinition& definition)
     if (definition.kind == ControlKind::TextBox) {
         auto* box = new TextBox(window_);
         box->setReadOnly(definition.locked);
-        QObject::connect(box, &QLineEdit::textChanged, [this, name] { raise(name, Event::Change); });
+        QObject::connect(box, &QLineEdit::textChanged,
+                         [this, name] { raise(name, Event::Change); });
         box->onClick([this, name] { raise(name, Event::Click); });
         widget = box;
     } else {

@@ -20,7 +20,7 @@ class TextBox;
 
 // The window built from its definition, and the services its handlers use, on Qt Widgets.
 class QtForm : public WindowingServices {
-public:
+  public:
     explicit QtForm(const WindowDefinition& definition);
     ~QtForm() override;
     QtForm(const QtForm&) = delete;
@@ -74,7 +74,7 @@ public:
     std::intptr_t SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam,
                                std::intptr_t lParam) override;
 
-private:
+  private:
     void buildWindow(const WindowDefinition& definition);
     void buildControl(const ControlDefinition& control);
     void wireMouse(Name name, QWidget* widget);

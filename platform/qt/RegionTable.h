@@ -10,7 +10,7 @@ namespace glimmox::qt {
 
 // Region objects behind handles, counted so that a leak shows.
 class RegionTable {
-public:
+  public:
     RegionHandle create(const QRegion& region);
     bool contains(RegionHandle handle) const { return regions_.count(handle) != 0; }
     QRegion get(RegionHandle handle) const;
@@ -18,7 +18,7 @@ public:
     bool release(RegionHandle handle);
     std::size_t liveCount() const { return regions_.size(); }
 
-private:
+  private:
     std::unordered_map<RegionHandle, QRegion> regions_;
     RegionHandle next_ = 1;
 };

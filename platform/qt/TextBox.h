@@ -9,7 +9,7 @@ namespace glimmox::qt {
 // The toolkit's single-line text box, with no length limit and a Click of its own. A long text in
 // a script that reads well unshaped is laid out without the font's optional shaping.
 class TextBox : public QLineEdit {
-public:
+  public:
     explicit TextBox(QWidget* parent);
 
     void onClick(std::function<void()> handler) { clicked_ = std::move(handler); }
@@ -17,11 +17,11 @@ public:
     // Whether the box lays its text out without optional shaping (kerning, ligatures).
     bool shapingSkipped() const;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void fitShapingToText();
     void setShapingSkipped(bool skip);
     void pasteUnshaped(const std::function<void()>& paste);

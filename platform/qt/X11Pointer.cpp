@@ -18,8 +18,7 @@ constexpr std::uint32_t kMoveResizeMove = 8;
 constexpr std::uint32_t kSourceApplication = 1;
 constexpr std::uint32_t kMaxSupportedAtoms = 4096;
 
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
+template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
 xcb_connection_t* connection()
 {

@@ -6,10 +6,10 @@ namespace glimmox::win32 {
 
 // Where the windows and controls send the events they see.
 class EventSink {
-public:
+  public:
     virtual void raise(Name source, Event event, const MouseArgs& args = {}) = 0;
 
-protected:
+  protected:
     ~EventSink() = default;
 };
 

@@ -14,7 +14,7 @@ namespace glimmox::win32 {
 // focus. Where it has no bitmap it shows its parent's background. A press captures the mouse, so
 // the release comes back to the control that was pressed.
 class ImageControl {
-public:
+  public:
     ImageControl(EventSink& sink, Name name);
     ~ImageControl() = default;
     ImageControl(const ImageControl&) = delete;
@@ -31,7 +31,7 @@ public:
     std::intptr_t handleMessage(WindowRef window, unsigned message, std::uintptr_t wParam,
                                 std::intptr_t lParam);
 
-private:
+  private:
     void paint();
     void paintParentBackground(DeviceContextRef dc);
 

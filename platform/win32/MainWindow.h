@@ -15,7 +15,7 @@ namespace glimmox::win32 {
 // The borderless top-level window: its background picture, the retained image that drawing goes
 // into while AutoRedraw is on, the notice line, and the messages its children send it.
 class MainWindow {
-public:
+  public:
     explicit MainWindow(EventSink& sink);
     ~MainWindow();
     MainWindow(const MainWindow&) = delete;
@@ -41,7 +41,7 @@ public:
     std::intptr_t handleMessage(WindowRef window, unsigned message, std::uintptr_t wParam,
                                 std::intptr_t lParam);
 
-private:
+  private:
     void paint();
     void paintDefaultBackground(DeviceContextRef dc) const;
     void command(std::uintptr_t wParam);

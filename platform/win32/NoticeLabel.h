@@ -9,7 +9,7 @@ namespace glimmox::win32 {
 // A line of text low in the window that tells of an error. It takes neither focus nor mouse: a
 // press on it reaches the window behind it.
 class NoticeLabel {
-public:
+  public:
     NoticeLabel() = default;
     ~NoticeLabel() = default;
     NoticeLabel(const NoticeLabel&) = delete;
@@ -23,7 +23,7 @@ public:
     void hide();
     bool shown() const;
 
-private:
+  private:
     WindowRef window_ = nullptr;
     FontRef font_ = nullptr;
 };

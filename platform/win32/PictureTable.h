@@ -11,7 +11,7 @@ namespace glimmox::win32 {
 // The program's bitmaps, loaded once each from its resources. A picture handle names a bitmap
 // here; windows and image controls that show the same handle share the one bitmap.
 class PictureTable {
-public:
+  public:
     explicit PictureTable(ModuleRef module);
     ~PictureTable();
     PictureTable(const PictureTable&) = delete;
@@ -22,7 +22,7 @@ public:
     // The bitmap a handle names, or null for kNoPicture and unknown handles.
     BitmapRef bitmap(PictureHandle picture) const;
 
-private:
+  private:
     ModuleRef module_;
     std::vector<BitmapRef> bitmaps_; // a handle is an index plus one
     std::map<Asset, PictureHandle> loaded_;

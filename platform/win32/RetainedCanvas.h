@@ -10,7 +10,7 @@ namespace glimmox::win32 {
 // The window's retained background: a memory bitmap that drawing goes into while AutoRedraw is
 // on, and that painting copies to the screen from then on.
 class RetainedCanvas {
-public:
+  public:
     using Painter = std::function<void(DeviceContextRef)>;
 
     RetainedCanvas() = default;
@@ -26,7 +26,7 @@ public:
     void stretch(BitmapRef picture, const PixelRect& target);
     void copyTo(DeviceContextRef target) const;
 
-private:
+  private:
     BitmapRef bitmap_ = nullptr;
     int width_ = 0;
     int height_ = 0;

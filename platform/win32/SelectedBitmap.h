@@ -7,7 +7,7 @@ namespace glimmox::win32 {
 // A bitmap selected into a memory DC of its own for as long as this object lives, so that it
 // can be drawn from or into.
 class SelectedBitmap {
-public:
+  public:
     explicit SelectedBitmap(BitmapRef bitmap);
     ~SelectedBitmap();
     SelectedBitmap(const SelectedBitmap&) = delete;
@@ -17,7 +17,7 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-private:
+  private:
     DeviceContextRef dc_;
     void* previous_;
     int width_ = 0;

@@ -13,7 +13,7 @@ namespace glimmox::win32 {
 // A single-line EDIT control with no length limit and a Click of its own: a left-button release
 // inside the box, raised after the control has handled it.
 class TextBox {
-public:
+  public:
     TextBox(EventSink& sink, Name name);
     ~TextBox() = default;
     TextBox(const TextBox&) = delete;
@@ -32,7 +32,7 @@ public:
 
     std::intptr_t handleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
 
-private:
+  private:
     std::int32_t length() const;
 
     EventSink& sink_;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/EventDispatcher.h"
 #include "EventSink.h"
 #include "ImageControl.h"
 #include "MainWindow.h"
 #include "PictureTable.h"
 #include "TextBox.h"
+#include "platform/EventDispatcher.h"
 #include "platform/WindowingServices.h"
 
 #include <map>
@@ -18,7 +18,7 @@ namespace glimmox::win32 {
 
 // The window built from its definition, and the services its handlers use, on user32 and gdi32.
 class Win32Form : public WindowingServices, public EventSink {
-public:
+  public:
     explicit Win32Form(const WindowDefinition& definition);
     ~Win32Form() override;
     Win32Form(const Win32Form&) = delete;
@@ -74,7 +74,7 @@ public:
     std::intptr_t SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam,
                                std::intptr_t lParam) override;
 
-private:
+  private:
     bool buildWindow(const WindowDefinition& definition);
     bool buildControl(const ControlDefinition& definition, int id);
     void orderTabStops(const WindowDefinition& definition);

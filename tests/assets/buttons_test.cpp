@@ -93,9 +93,7 @@ const ButtonCase kButtons[] = {
 };
 // clang-format on
 
-class ButtonPicture : public testing::TestWithParam<ButtonCase>
-{
-};
+class ButtonPicture : public testing::TestWithParam<ButtonCase> {};
 
 TEST_P(ButtonPicture, MatchesThePixelDrawingExactly)
 {

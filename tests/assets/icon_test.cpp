@@ -58,9 +58,7 @@ TEST(Icon, DirectoryHoldsThreeImages)
     EXPECT_EQ(iconDirectory(iconFile()).size(), 3u);
 }
 
-class IconImageTest : public testing::TestWithParam<IconCase>
-{
-};
+class IconImageTest : public testing::TestWithParam<IconCase> {};
 
 TEST_P(IconImageTest, DirectoryEntryDescribesTheImage)
 {
@@ -161,9 +159,7 @@ const PngCase kPngs[] = {
     {"large", "glimmox-48.png", 48},
 };
 
-class DesktopIcon : public testing::TestWithParam<PngCase>
-{
-};
+class DesktopIcon : public testing::TestWithParam<PngCase> {};
 
 TEST_P(DesktopIcon, IsSquareRgbaWithCrispTransparency)
 {

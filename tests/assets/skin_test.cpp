@@ -201,9 +201,7 @@ TEST(Skin, TabStandsOutAtTheTopRight)
     EXPECT_FALSE(isBody(240, 16));
 }
 
-class SkinWell : public testing::TestWithParam<WellCase>
-{
-};
+class SkinWell : public testing::TestWithParam<WellCase> {};
 
 TEST_P(SkinWell, IsPureWhiteInside)
 {
@@ -306,9 +304,7 @@ TEST(Skin, RimIsLitFromTheUpperLeft)
     EXPECT_GT(upperLeft / upperCount, lowerRight / lowerCount + 60);
 }
 
-class SkinLettering : public testing::TestWithParam<LetteringCase>
-{
-};
+class SkinLettering : public testing::TestWithParam<LetteringCase> {};
 
 TEST_P(SkinLettering, InkStaysInItsBandAndFillsItsRows)
 {

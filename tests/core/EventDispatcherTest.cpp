@@ -23,10 +23,10 @@ void failsOnBad(WindowingServices& services, const MouseArgs&)
 }
 
 class EventDispatcherTest : public ::testing::Test {
-protected:
+  protected:
     testing::RecordingServices services;
-    EventDispatcher dispatcher{{{Name::InputBox, Event::Change, failsOnBad},
-                                {Name::OutputBox, Event::Click, counts}}};
+    EventDispatcher dispatcher{
+        {{Name::InputBox, Event::Change, failsOnBad}, {Name::OutputBox, Event::Click, counts}}};
 };
 
 TEST_F(EventDispatcherTest, RunsOnlyBoundHandlers)

@@ -42,13 +42,13 @@ TEST_P(InputBoxChangeTest, WritesTheWholeReversalOnce)
         << "reads the input, writes the output once, and touches no selection";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, InputBoxChangeTest,
-    ::testing::Values(ChangeCase{"typed", u"abc", u"ba", u"cba"},
-                      ChangeCase{"last character deleted", u"", u"a", u""},
-                      ChangeCase{"result unchanged", u"aa", u"aa", u"aa"},
-                      ChangeCase{"edited in the middle", u"abXc", u"cba", u"cXba"}),
-    testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Table, InputBoxChangeTest,
+                         ::testing::Values(ChangeCase{"typed", u"abc", u"ba", u"cba"},
+                                           ChangeCase{"last character deleted", u"", u"a", u""},
+                                           ChangeCase{"result unchanged", u"aa", u"aa", u"aa"},
+                                           ChangeCase{"edited in the middle", u"abXc", u"cba",
+                                                      u"cXba"}),
+                         testing::RowName());
 
 TEST(InputBoxChangeTooLong, LeavesOutputBoxAsItWas)
 {
@@ -90,12 +90,11 @@ TEST_P(OutputBoxClickTest, SelectsAllAndChangesNoText)
     EXPECT_EQ(services.texts[Name::InputBox], u"in");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, OutputBoxClickTest,
-                         ::testing::Values(ClickCase{"empty", u"", 0},
-                                           ClickCase{"short", u"cba", 3},
-                                           ClickCase{"past the mirror limit",
-                                                     std::u16string(70000, u'x'), 70000}),
-                         testing::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Table, OutputBoxClickTest,
+    ::testing::Values(ClickCase{"empty", u"", 0}, ClickCase{"short", u"cba", 3},
+                      ClickCase{"past the mirror limit", std::u16string(70000, u'x'), 70000}),
+    testing::RowName());
 
 } // namespace
 } // namespace glimmox

@@ -46,8 +46,7 @@ TEST_P(ReverseTextValid, ReversesCodeUnits)
 INSTANTIATE_TEST_SUITE_P(
     Table, ReverseTextValid,
     ::testing::Values(
-        ReverseCase{"empty", u"", u""},
-        ReverseCase{"one unit", u"x", u"x"},
+        ReverseCase{"empty", u"", u""}, ReverseCase{"one unit", u"x", u"x"},
         ReverseCase{"three letters", u"abc", u"cba"},
         ReverseCase{"reads the same both ways", u"level", u"level"},
         ReverseCase{"spaces are moved like letters", u" a  b ", u" b  a "},

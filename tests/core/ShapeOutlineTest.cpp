@@ -34,10 +34,12 @@ TEST_P(ComputeShapeOutlineTest, ConvertsEachAxisOnItsOwn)
 INSTANTIATE_TEST_SUITE_P(
     Densities, ComputeShapeOutlineTest,
     ::testing::Values(
-        OutlineCase{"at_96_dpi_every_value_is_its_design_value", 15, 15,
+        OutlineCase{"at_96_dpi_every_value_is_its_design_value",
+                    15,
+                    15,
                     {0, 0, 270, 106, 196, 7, 240, 30, 16, 16}},
-        OutlineCase{"at_120_dpi_halves_go_to_even", 12, 12,
-                    {0, 0, 338, 132, 245, 9, 300, 38, 20, 20}},
+        OutlineCase{
+            "at_120_dpi_halves_go_to_even", 12, 12, {0, 0, 338, 132, 245, 9, 300, 38, 20, 20}},
         OutlineCase{"at_144_dpi", 10, 10, {0, 0, 405, 159, 294, 10, 360, 45, 24, 24}},
         OutlineCase{"at_72_dpi", 20, 20, {0, 0, 202, 80, 147, 5, 180, 22, 12, 12}},
         OutlineCase{"unequal_densities", 15, 12, {0, 0, 270, 132, 196, 9, 240, 38, 16, 20}}),

@@ -15,8 +15,7 @@
 using namespace glimmox;
 using glimmox::qt::QtForm;
 
-namespace
-{
+namespace {
 
 // Events that reached a handler, for definitions whose handlers only record.
 std::vector<std::pair<Name, Event>> raised;
@@ -43,8 +42,7 @@ QPoint centreOf(const QtForm& form, Name name)
 
 } // namespace
 
-class QtFormTest : public QObject
-{
+class QtFormTest : public QObject {
     Q_OBJECT
 
   private slots:

@@ -1,8 +1,8 @@
+#include "platform/qt/TextBox.h"
 #include "app/MainWinDefinition.h"
 #include "mirror/ReverseText.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/QtForm.h"
-#include "platform/qt/TextBox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -52,7 +52,7 @@ TextBox* textBox(const QtForm& form, Name name)
 class TextBoxTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void ordinaryTextKeepsTheDefaultFont();
     void longPlainTextSkipsShaping();
     void longTextInAScriptThatNeedsShapingKeepsIt();

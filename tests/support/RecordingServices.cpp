@@ -203,9 +203,9 @@ RegionHandle RecordingServices::CreateRoundRectRgn(int left, int top, int right,
 
 int RecordingServices::CombineRgn(RegionHandle dest, RegionHandle src1, RegionHandle src2, int mode)
 {
-    log.push_back("CombineRgn " + format({static_cast<long long>(dest),
-                                          static_cast<long long>(src1),
-                                          static_cast<long long>(src2), mode}));
+    log.push_back("CombineRgn " +
+                  format({static_cast<long long>(dest), static_cast<long long>(src1),
+                          static_cast<long long>(src2), mode}));
     return 3;
 }
 
@@ -217,8 +217,8 @@ bool RecordingServices::DeleteObject(RegionHandle region)
 
 int RecordingServices::SetWindowRgn(WindowHandle window, RegionHandle region, bool redraw)
 {
-    log.push_back("SetWindowRgn " + format({static_cast<long long>(window),
-                                            static_cast<long long>(region), redraw}));
+    log.push_back("SetWindowRgn " +
+                  format({static_cast<long long>(window), static_cast<long long>(region), redraw}));
     windowRegion = region;
     liveRegions.erase(region);
     return 1;
@@ -234,9 +234,10 @@ std::intptr_t RecordingServices::SendMessageA(WindowHandle window, unsigned mess
                                               std::uintptr_t wParam, std::intptr_t lParam)
 {
     const bool pointsToZero = lParam != 0 && *reinterpret_cast<const std::int32_t*>(lParam) == 0;
-    log.push_back("SendMessageA " + format({static_cast<long long>(window), message,
-                                            static_cast<long long>(wParam)}) +
-                  (pointsToZero ? " &0" : " ?"));
+    log.push_back(
+        "SendMessageA " +
+        format({static_cast<long long>(window), message, static_cast<long long>(wParam)}) +
+        (pointsToZero ? " &0" : " ?"));
     return 0;
 }
 

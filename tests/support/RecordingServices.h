@@ -11,7 +11,7 @@ namespace glimmox::testing {
 
 // A windowing layer that keeps just enough state to answer, and logs every call in order.
 class RecordingServices : public WindowingServices {
-public:
+  public:
     std::vector<std::string> log;
 
     // What the layer answers with.
@@ -67,7 +67,7 @@ public:
     static constexpr WindowHandle kWindow = 0x1234;
     static constexpr PictureHandle kSkin = 77;
 
-private:
+  private:
     RegionHandle newRegion(std::string call);
     RegionHandle nextRegion_ = 100;
 };

@@ -9,8 +9,7 @@ namespace glimmox::testing {
 
 // Names a table's rows after their plain-words name field.
 struct RowName {
-    template <typename Row>
-    std::string operator()(const ::testing::TestParamInfo<Row>& info) const
+    template <typename Row> std::string operator()(const ::testing::TestParamInfo<Row>& info) const
     {
         std::string name = info.param.name;
         for (char& c : name)

@@ -40,7 +40,7 @@ RECT placeInParent(HWND control)
 }
 
 class FormBuild : public FormTest {
-protected:
+  protected:
     void SetUp() override
     {
         FormTest::SetUp();

@@ -14,7 +14,7 @@ namespace glimmox::win32::testing {
 // The program's own window, built from its definition, with the thread's messages handled when
 // a test asks.
 class FormTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(form->created()); }
 
     void TearDown() override

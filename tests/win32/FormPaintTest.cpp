@@ -8,7 +8,7 @@ namespace {
 
 // What the window's background paints, read back as pixels.
 class Snapshot {
-public:
+  public:
     Snapshot(HWND window, int width, int height) : width_(width), height_(height)
     {
         HDC screen = GetDC(nullptr);
@@ -41,7 +41,7 @@ public:
         return true;
     }
 
-private:
+  private:
     int width_, height_;
     HDC dc_;
     HBITMAP bitmap_;
@@ -76,7 +76,7 @@ void stretchSkin(HBITMAP skin, const Snapshot& target, SIZE client)
 }
 
 class FormPaint : public FormTest {
-protected:
+  protected:
     HBITMAP skin()
     {
         return static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr),

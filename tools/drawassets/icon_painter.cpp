@@ -93,18 +93,12 @@ IconColour windowColour(int x, int y, int size)
 int vgaIndex(IconColour colour)
 {
     switch (colour) {
-    case IconColour::Black:
-        return kVgaBlack;
-    case IconColour::White:
-        return kVgaWhite;
-    case IconColour::Cyan:
-        return kVgaCyan;
-    case IconColour::LightGrey:
-        return kVgaLightGrey;
-    case IconColour::DarkGrey:
-        return kVgaDarkGrey;
-    case IconColour::Transparent:
-        break;
+    case IconColour::Black: return kVgaBlack;
+    case IconColour::White: return kVgaWhite;
+    case IconColour::Cyan: return kVgaCyan;
+    case IconColour::LightGrey: return kVgaLightGrey;
+    case IconColour::DarkGrey: return kVgaDarkGrey;
+    case IconColour::Transparent: break;
     }
     return IconImage::kTransparent;
 }
@@ -115,15 +109,11 @@ int monochromeIndex(IconColour colour, int x, int y)
 {
     switch (colour) {
     case IconColour::Black:
-    case IconColour::Cyan:
-        return kMonoBlack;
+    case IconColour::Cyan: return kMonoBlack;
     case IconColour::White:
-    case IconColour::LightGrey:
-        return kMonoWhite;
-    case IconColour::DarkGrey:
-        return (x + y) % 2 == 0 ? kMonoBlack : kMonoWhite;
-    case IconColour::Transparent:
-        break;
+    case IconColour::LightGrey: return kMonoWhite;
+    case IconColour::DarkGrey: return (x + y) % 2 == 0 ? kMonoBlack : kMonoWhite;
+    case IconColour::Transparent: break;
     }
     return IconImage::kTransparent;
 }

@@ -23,14 +23,12 @@ struct Rgba {
 };
 
 // A rectangular grid of pixels addressed from the top-left corner.
-template <typename Pixel> class Raster
-{
+template <typename Pixel> class Raster {
   public:
     Raster(int width, int height, Pixel fill = {})
         : width_(width), height_(height),
           pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill)
-    {
-    }
+    {}
 
     int width() const { return width_; }
     int height() const { return height_; }
