@@ -14,7 +14,8 @@ JOBS=$(nproc)
 BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libxcb1-dev
     libgtest-dev googletest)
 TEST_PACKAGES=(xvfb openbox xdotool xclip imagemagick x11-utils x11-xserver-utils
-    desktop-file-utils appstream dpkg-dev file libbenchmark-dev libx11-dev)
+    desktop-file-utils appstream dpkg-dev file libbenchmark-dev libx11-dev clang libclang-rt-14-dev
+    python3)
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 wine wine64)
 
 say() { printf '== %s\n' "$*"; }
@@ -73,6 +74,10 @@ test_all() {
     # On a CI machine the package is also installed system-wide, started, and removed again.
     [ "${CI:-}" = true ] && export GLIMMOX_SYSTEM_TESTS=1
     ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
+    say "sanitizers (address and undefined behaviour): every test again"
+    bash tools/sanitize.sh
+    say "fuzzing ReverseText"
+    bash tools/fuzz.sh
     say "Windows build, its tests under Wine"
     build_windows -DGLIMMOX_TESTS=ON -DGLIMMOX_WERROR=ON
     ctest --test-dir "$BUILD_WIN" --output-on-failure -j "$JOBS"

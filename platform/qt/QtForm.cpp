@@ -423,6 +423,31 @@ std::intptr_t QtForm::SendMessageA(WindowHandle window, unsigned message, std::u
     return 0;
 }
 
+namespace {
+
+// A real release that still reaches the window after a move was asked for came before the window
+// manager took the pointer: the move is called off, or the manager would wait for the next click
+// and take it for the end of the move. The next real press ends the watch.
+class LateReleaseWatch : public QObject {
+  public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (!event->spontaneous() ||
+            (type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonPress))
+            return false;
+        if (type == QEvent::MouseButtonRelease)
+            X11CancelMove(static_cast<QWindow*>(watched));
+        watched->removeEventFilter(this);
+        deleteLater();
+        return false;
+    }
+};
+
+} // namespace
+
 // The desktop's own move where it has one, else the window follows the pointer itself. On X11
 // the request carries the press's own place on the screen: Qt's idea of where a reparented
 // window sits can be stale, and a move started from it jumps.
@@ -432,6 +457,8 @@ void QtForm::startMove()
     const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
     const bool moving = x11 ? X11StartMove(native, pressGlobal_, xButton(pressButton_))
                             : native != nullptr && native->startSystemMove();
+    if (moving && x11)
+        native->installEventFilter(new LateReleaseWatch(native));
     if (moving)
         endPressAfterMove();
     else

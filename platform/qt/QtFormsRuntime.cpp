@@ -13,12 +13,26 @@ namespace {
 
 constexpr const char* kNoDisplay = "glimmox: no display to open the window on (is DISPLAY set?)\n";
 
+// The display that was named but could not be opened, as one plain line.
+void cannotOpenDisplay()
+{
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* named = x11 != nullptr && *x11 != '\0'           ? x11
+                        : wayland != nullptr && *wayland != '\0' ? wayland
+                                                                 : nullptr;
+    if (named == nullptr)
+        std::fputs(kNoDisplay, stderr);
+    else
+        std::fprintf(stderr, "glimmox: cannot open the display %s\n", named);
+}
+
 // Until the window system is up, its complaints are folded into one plain line and a clean exit
 // instead of an abort.
 void startupMessages(QtMsgType type, const QMessageLogContext&, const QString&)
 {
     if (type == QtFatalMsg) {
-        std::fputs(kNoDisplay, stderr);
+        cannotOpenDisplay();
         std::_Exit(EXIT_FAILURE);
     }
 }

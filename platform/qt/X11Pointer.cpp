@@ -15,6 +15,7 @@ namespace {
 
 // From the window manager hints: a move driven by the pointer, asked for by an application.
 constexpr std::uint32_t kMoveResizeMove = 8;
+constexpr std::uint32_t kMoveResizeCancel = 11;
 constexpr std::uint32_t kSourceApplication = 1;
 constexpr std::uint32_t kMaxSupportedAtoms = 4096;
 
@@ -62,6 +63,25 @@ void X11UngrabPointer()
         xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
         xcb_flush(c);
     }
+}
+
+void X11CancelMove(QWindow* window)
+{
+    xcb_connection_t* c = connection();
+    if (c == nullptr || window == nullptr)
+        return;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window->winId());
+    message.type = atom(c, "_NET_WM_MOVERESIZE");
+    message.data.data32[2] = kMoveResizeCancel;
+    message.data.data32[4] = kSourceApplication;
+    xcb_send_event(c, false, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
 }
 
 bool X11StartMove(QWindow* window, QPoint globalPress, int button)

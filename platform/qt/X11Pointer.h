@@ -14,4 +14,7 @@ void X11UngrabPointer();
 // window manager that offers such moves.
 bool X11StartMove(QWindow* window, QPoint globalPress, int button);
 
+// Calls off a move asked for with X11StartMove that the window manager has not yet ended.
+void X11CancelMove(QWindow* window);
+
 } // namespace glimmox::qt

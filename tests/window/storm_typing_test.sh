@@ -49,22 +49,35 @@ def text(length):
         out += word() + " "
     return out[:length].rstrip("\u0301") or "x"
 
-lines, count, looks = [], 0, 0
+# The text's length is only guessed here (where the cursor is, is not followed): long texts
+# draw more of the edits that cut from the cursor to an end, so the length keeps coming back;
+# the last quarter makes no such cuts, so that the storm ends on a text of some length.
+lines, count, looks, length = [], 0, 0, 0
 while count < total:
     roll = rng.random()
     if roll < 0.55:
-        chunk = text(rng.randint(8, 40))
+        chunk = text(rng.randint(10, 60))
         lines.append("type\t" + chunk)
         count += len(chunk)
+        length += len(chunk)
     elif roll < 0.88:
-        key = rng.choice(["BackSpace", "BackSpace", "Delete", "Left", "Right", "Home", "End",
-                          "shift+Left", "shift+Right"])
-        repeat = 1 if key in ("Home", "End") else rng.randint(1, 8)
-        lines.append("keys\t" + " ".join([key] * repeat))
-        count += repeat
+        if count < total * 3 // 4 and rng.random() < length / 80000:
+            keys = [rng.choice(["shift+Home", "shift+End"]), rng.choice(["BackSpace", "Delete"])]
+            length //= 2
+        else:
+            keys = []
+            for _ in range(rng.randint(1, 3)):
+                key = rng.choice(["BackSpace", "BackSpace", "Delete", "Left", "Right", "Home",
+                                  "End", "shift+Left", "shift+Right"])
+                keys += [key] * (1 if key in ("Home", "End") else rng.randint(1, 6))
+            length -= keys.count("BackSpace") + keys.count("Delete")
+        lines.append("keys\t" + " ".join(keys))
+        count += len(keys)
     elif roll < 0.95:
-        lines.append("paste\t" + text(rng.randint(5, 150)))
+        chunk = text(rng.randint(5, 150))
+        lines.append("paste\t" + chunk)
         count += 1
+        length += len(chunk)
     else:
         lines.append("click\t%d" % rng.randint(40, 230))
     if count >= (looks + 1) * total // 3 and looks < 2:
@@ -113,11 +126,11 @@ EOF
 # queued behind everything typed before it, so once it arrives the program has caught up; the
 # wait for it is generous and says nothing about speed.
 copy_box() {
-    local i
     mark_clipboard
     wclick "$(dev 120)" "$(dev "$1")"
+    # shellcheck disable=SC2086 # one word a key
     xdotool key $2
-    for i in $(seq 1800); do
+    for _ in $(seq 1800); do
         [ "$(timeout 60 xclip -o -selection clipboard 2>/dev/null || true)" != "$EMPTY_MARK" ] &&
             break
         sleep 0.1
@@ -147,6 +160,8 @@ xmodmap -pke | awk '$4 ~ /^XF86/ {print $2}' | head -n "$(wc -l <"$WORK/letters"
 paste -d' ' "$WORK/keycodes" "$WORK/letters" | sed 's/^/keycode /; s/ U/ = U/' >"$WORK/keymap"
 xmodmap "$WORK/keymap"
 
+# The window stays where it is: clicks in the storm go straight to their place.
+read -r -a g <<<"$(geometry)"
 wclick "$(dev 120)" "$(dev 40)"
 typed=0
 while IFS=$'\t' read -r action argument; do
@@ -165,7 +180,7 @@ while IFS=$'\t' read -r action argument; do
         xdotool key ctrl+v
         typed=$((typed + 1))
         ;;
-    click) wclick "$(dev "$argument")" "$(dev 40)" ;;
+    click) xdotool mousemove $((g[0] + $(dev "$argument"))) $((g[1] + $(dev 40))) click 1 ;;
     look)
         look
         wclick "$(dev 120)" "$(dev 40)"
@@ -182,7 +197,7 @@ ranges = {"accented": (0xC0, 0x24F), "Hebrew": (0x590, 0x5FF), "Arabic": (0x600,
           "Chinese": (0x4E00, 0x9FFF), "beyond 16 bits": (0x10000, 0x10FFFF)}
 missing = [k for k, (lo, hi) in ranges.items() if not any(lo <= ord(c) <= hi for c in text)]
 print("%d units in the upper box; missing: %s" % (units, missing or "none"))
-sys.exit(0 if 5000 <= units <= 32767 and not missing else 1)
+sys.exit(0 if 500 <= units <= 32767 and not missing else 1)
 EOF
 pass "the upper box holds the storm's mix of letters"
 

@@ -138,6 +138,16 @@ clipboard() {
     text=$(xclip -o -selection clipboard 2>/dev/null || true)
     [ "$text" = "$EMPTY_MARK" ] || printf '%s' "$text"
 }
+# What the last copy put on the clipboard; a long text can take a while to arrive, and an empty
+# box never replaces the marker, so that is waited for only so long.
+copied() {
+    local i
+    for i in $(seq 50); do
+        [ "$(xclip -o -selection clipboard 2>/dev/null | head -c 64)" != "$EMPTY_MARK" ] && break
+        sleep 0.1
+    done
+    clipboard
+}
 mark_clipboard() {
     printf "%s" "$EMPTY_MARK" | xclip -i -selection clipboard >/dev/null 2>&1
 }
@@ -146,15 +156,13 @@ output_text() {
     mark_clipboard
     wclick "$(dev 120)" "$(dev 64)"
     xdotool key ctrl+c
-    sleep 0.2
-    clipboard
+    copied
 }
 input_text() {
     mark_clipboard
     wclick "$(dev 120)" "$(dev 40)"
     xdotool key ctrl+a ctrl+c
-    sleep 0.2
-    clipboard
+    copied
 }
 
 expect_eq() {
