@@ -80,4 +80,7 @@ struct WindowDefinition {
     std::vector<EventBinding> bindings;
 };
 
+// The controls that are in the tab order, in that order.
+std::vector<Name> TabOrder(const WindowDefinition& definition);
+
 } // namespace glimmox

@@ -125,16 +125,11 @@ void QtForm::buildWindow(const WindowDefinition& definition)
     for (const ControlDefinition& control : definition.controls)
         buildControl(control);
 
-    std::vector<const ControlDefinition*> tabbed;
-    for (const ControlDefinition& control : definition.controls)
-        if (control.tabIndex >= 0)
-            tabbed.push_back(&control);
-    std::sort(tabbed.begin(), tabbed.end(),
-              [](auto* a, auto* b) { return a->tabIndex < b->tabIndex; });
+    const std::vector<Name> tabbed = TabOrder(definition);
     for (std::size_t i = 1; i < tabbed.size(); ++i)
-        QWidget::setTabOrder(control(tabbed[i - 1]->name), control(tabbed[i]->name));
+        QWidget::setTabOrder(control(tabbed[i - 1]), control(tabbed[i]));
     if (!tabbed.empty())
-        control(tabbed.front()->name)->setFocus();
+        control(tabbed.front())->setFocus();
 }
 
 void QtForm::buildControl(const ControlDefinition& definition)

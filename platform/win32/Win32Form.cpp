@@ -92,17 +92,12 @@ bool Win32Form::buildControl(const ControlDefinition& definition, int id)
 // The dialog manager tabs through the children in z-order, so the tab stops go in tab order.
 void Win32Form::orderTabStops(const WindowDefinition& definition)
 {
-    std::vector<const ControlDefinition*> tabbed;
-    for (const ControlDefinition& control : definition.controls)
-        if (control.tabIndex >= 0)
-            tabbed.push_back(&control);
-    std::sort(tabbed.begin(), tabbed.end(),
-              [](auto* a, auto* b) { return a->tabIndex < b->tabIndex; });
+    const std::vector<Name> tabbed = TabOrder(definition);
     for (std::size_t i = 1; i < tabbed.size(); ++i)
-        SetWindowPos(control(tabbed[i]->name), control(tabbed[i - 1]->name), 0, 0, 0, 0,
+        SetWindowPos(control(tabbed[i]), control(tabbed[i - 1]), 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (!tabbed.empty())
-        window_.setFocusTarget(control(tabbed.front()->name));
+        window_.setFocusTarget(control(tabbed.front()));
 }
 
 PixelRect Win32Form::toPixels(int left, int top, int width, int height)
