@@ -13,15 +13,28 @@ JOBS=$(nproc)
 
 BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libxcb1-dev
     libgtest-dev googletest)
+# Not needed to build: the toolkit's Wayland plugin, so a Wayland session runs the window natively.
+RUN_PACKAGES=(qt6-wayland)
 TEST_PACKAGES=(xvfb openbox xdotool xclip imagemagick x11-utils x11-xserver-utils
     desktop-file-utils appstream dpkg-dev file libbenchmark-dev libx11-dev clang libclang-rt-14-dev
-    python3)
+    python3 xauth sway wayvnc wtype wl-clipboard grim xwayland
+    dbus dbus-x11 at-spi2-core python3-pyatspi)
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 wine wine64)
 
 say() { printf '== %s\n' "$*"; }
 
+die() {
+    echo "glimmox: $*" >&2
+    exit 1
+}
+
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Installing needs root: as root, or through sudo where this user may use it.
+can_install() {
+    [ "$(id -u)" -eq 0 ] || { command -v sudo >/dev/null && sudo -v 2>/dev/null; }
 }
 
 # install PACKAGE...: installs those not yet installed, after refreshing the package lists.
@@ -33,6 +46,8 @@ install() {
             missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
+    can_install || die "${#missing[@]} Debian packages are missing and installing them needs root" \
+        "or sudo: as root, run apt-get install ${missing[*]}; then run this again"
     say "installing ${missing[*]}"
     as_root apt-get update -q
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
@@ -46,6 +61,13 @@ configure_and_build() {
     cmake --build "$dir" -j "$JOBS"
 }
 
+# Both Wine prefixes, before any test needs one: the headless one, and the one for tests on a
+# display, made on a screen of the size those tests use.
+prepare_wine() {
+    env -u DISPLAY tools/wine-run --prepare
+    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" tools/wine-run --prepare
+}
+
 build_windows() {
     configure_and_build "$BUILD_WIN" --toolchain "$SOURCE/cmake/mingw-w64-x86_64.cmake" "$@"
 }
@@ -57,17 +79,16 @@ windows() {
 }
 
 run() {
-    install "${BUILD_PACKAGES[@]}"
-    configure_and_build "$BUILD" -DGLIMMOX_TESTS=OFF
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-        echo "glimmox: no display to open the window on (is DISPLAY set?)" >&2
-        exit 1
+        die "no display to open the window on (is DISPLAY set?)"
     fi
+    install "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}"
+    configure_and_build "$BUILD" -DGLIMMOX_TESTS=OFF
     exec "$BUILD/glimmox"
 }
 
 test_all() {
-    install "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+    install "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
     say "build (warnings are errors)"
     configure_and_build "$BUILD" -DGLIMMOX_TESTS=ON -DGLIMMOX_WERROR=ON
     say "tests"
@@ -79,6 +100,7 @@ test_all() {
     say "fuzzing ReverseText"
     bash tools/fuzz.sh
     say "Windows build, its tests under Wine"
+    prepare_wine
     build_windows -DGLIMMOX_TESTS=ON -DGLIMMOX_WERROR=ON
     ctest --test-dir "$BUILD_WIN" --output-on-failure -j "$JOBS"
     say "benchmarks, briefly (built and run once; no ratio is judged)"
