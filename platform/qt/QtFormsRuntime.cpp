@@ -3,6 +3,7 @@
 #include "platform/FormsRuntime.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +45,19 @@ bool displayExpected()
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+// A Wayland display that is named but not there: the Wayland library would say so on a line of
+// its own before the toolkit tries the next platform.
+bool waylandSocketMissing()
+{
+    const QString name = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (name.isEmpty())
+        return false;
+    if (QFileInfo(name).isAbsolute())
+        return !QFileInfo::exists(name);
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return runtime.isEmpty() || !QFileInfo::exists(runtime + QLatin1Char('/') + name);
+}
+
 } // namespace
 
 int RunForms(const WindowDefinition& definition, int argc, char** argv)
@@ -51,6 +65,13 @@ int RunForms(const WindowDefinition& definition, int argc, char** argv)
     if (!displayExpected()) {
         std::fputs(kNoDisplay, stderr);
         return EXIT_FAILURE;
+    }
+    if (waylandSocketMissing() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+            cannotOpenDisplay();
+            return EXIT_FAILURE;
+        }
+        qputenv("QT_QPA_PLATFORM", "xcb");
     }
     // The window is laid out in device pixels at the screen's real density.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))

@@ -38,4 +38,6 @@ starts "an empty DISPLAY" DISPLAY=
 starts "DISPLAY=:$free, where no server is" "DISPLAY=:$free"
 starts "DISPLAY=:$free.3, a screen of no server" "DISPLAY=:$free.3"
 starts "a Wayland display that is not there" WAYLAND_DISPLAY=glimmox-no-such-display
+starts "a Wayland socket missing from its folder" WAYLAND_DISPLAY=glimmox-no-such-display \
+    XDG_RUNTIME_DIR="$WORK"
 starts "the X platform asked for with no display" QT_QPA_PLATFORM=xcb
