@@ -1,18 +1,15 @@
 #include "ImageControl.h"
 
-#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace glimmox::qt {
 
 namespace {
 
-QAccessibleInterface* accessibleImage(const QString&, QObject* object)
-{
-    auto* image = dynamic_cast<ImageControl*>(object);
-    return image ? new QAccessibleWidget(image, QAccessible::Button) : nullptr;
-}
+// How long a click holds the button down: as long as the toolkit's own buttons hold theirs.
+constexpr int kClickHoldMs = 100;
 
 } // namespace
 
@@ -21,13 +18,21 @@ ImageControl::ImageControl(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void ImageControl::installAccessibility()
+void ImageControl::click()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleImage);
-        return true;
-    }();
-    (void)installed;
+    if (clicking_)
+        return;
+    clicking_ = true;
+    const QPointF centre = QRectF(rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, mapToGlobal(centre), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    mousePressEvent(&press);
+    QTimer::singleShot(kClickHoldMs, this, [this, centre] {
+        clicking_ = false;
+        QMouseEvent release(QEvent::MouseButtonRelease, centre, mapToGlobal(centre), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        mouseReleaseEvent(&release);
+    });
 }
 
 void ImageControl::setPixmap(const QPixmap& pixmap)

@@ -14,13 +14,14 @@ class ImageControl : public QWidget {
 
     explicit ImageControl(QWidget* parent);
 
-    // Lets assistive technology present image controls as the push buttons they stand for.
-    static void installAccessibility();
-
     void setPixmap(const QPixmap& pixmap);
     const QPixmap& pixmap() const { return pixmap_; }
     void onMousePress(MouseHandler handler) { pressed_ = std::move(handler); }
     void onMouseRelease(MouseHandler handler) { released_ = std::move(handler); }
+
+    // What a click does, for those who cannot point: the press, then the release a moment later,
+    // through the same handlers. A click asked for while one is held is the same click.
+    void click();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,6 +33,7 @@ class ImageControl : public QWidget {
     QPixmap pixmap_;
     MouseHandler pressed_;
     MouseHandler released_;
+    bool clicking_ = false;
 };
 
 } // namespace glimmox::qt

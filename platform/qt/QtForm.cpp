@@ -1,5 +1,6 @@
 #include "QtForm.h"
 
+#include "Accessibility.h"
 #include "Conversions.h"
 #include "FormWindow.h"
 #include "ImageControl.h"
@@ -97,7 +98,7 @@ int toInt(double value)
 QtForm::QtForm(const WindowDefinition& definition)
     : dispatcher_(definition.bindings), window_(new FormWindow)
 {
-    ImageControl::installAccessibility();
+    InstallAccessibility();
     buildWindow(definition);
 }
 

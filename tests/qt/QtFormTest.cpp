@@ -320,7 +320,7 @@ void QtFormTest::screenReadersCanNameEveryControl_data()
     QTest::addColumn<Name>("name");
     QTest::addColumn<QString>("spoken");
     QTest::addColumn<QAccessible::Role>("role");
-    QTest::newRow("window") << Name::MainWin << "Glimmox" << QAccessible::Client;
+    QTest::newRow("window") << Name::MainWin << "Glimmox" << QAccessible::Window;
     QTest::newRow("upper box") << Name::InputBox << "Text" << QAccessible::EditableText;
     QTest::newRow("lower box") << Name::OutputBox << "Reversed text" << QAccessible::EditableText;
     QTest::newRow("minimise") << Name::Min << "Minimise" << QAccessible::Button;

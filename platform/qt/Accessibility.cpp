@@ -1,0 +1,36 @@
+#include "Accessibility.h"
+
+#include "AccessibleFormWindow.h"
+#include "AccessibleImage.h"
+#include "AccessibleTextBox.h"
+#include "FormWindow.h"
+#include "ImageControl.h"
+#include "TextBox.h"
+
+namespace glimmox::qt {
+
+namespace {
+
+QAccessibleInterface* accessibleFor(const QString&, QObject* object)
+{
+    if (auto* image = dynamic_cast<ImageControl*>(object))
+        return new AccessibleImage(image);
+    if (auto* window = dynamic_cast<FormWindow*>(object))
+        return new AccessibleFormWindow(window);
+    if (auto* box = dynamic_cast<TextBox*>(object))
+        return new AccessibleTextBox(box);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleFor);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace glimmox::qt

@@ -1,0 +1,175 @@
+"""Reads and works Glimmox's window through the AT-SPI bus, as a screen reader does.
+
+Usage: atspi_check.py X_WINDOW_ID. Leaves the program closing: the last check presses Close.
+"""
+
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+TIMEOUT_S = 10
+WINDOW = sys.argv[1]
+
+
+def fail(message):
+    print(f"FAIL: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def ok(message):
+    print(f"ok: {message}")
+
+
+def expect_eq(actual, expected, what):
+    if actual != expected:
+        fail(f"{what}: expected {expected!r}, got {actual!r}")
+    ok(what)
+
+
+def wait_until(condition, what):
+    deadline = time.monotonic() + TIMEOUT_S
+    while time.monotonic() < deadline:
+        if condition():
+            return
+        time.sleep(0.1)
+    fail(what)
+
+
+def find_application():
+    found = []
+
+    def look():
+        desktop = pyatspi.Registry.getDesktop(0)
+        found[:] = [app for app in desktop if app is not None and app.name == "glimmox"]
+        return found and found[0].childCount > 0
+
+    wait_until(look, "glimmox never appeared on the accessibility bus")
+    return found[0]
+
+
+def states(accessible):
+    return set(accessible.getState().getStates())
+
+
+def text_of(accessible):
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def push_buttons(accessible):
+    found = [accessible] if accessible.getRole() == pyatspi.ROLE_PUSH_BUTTON else []
+    for child in accessible:
+        found += push_buttons(child)
+    return found
+
+
+def window_state():
+    return subprocess.run(["xprop", "-id", WINDOW, "WM_STATE"], capture_output=True,
+                          text=True).stdout
+
+
+ACTIVATED = []
+
+
+def heard_activation(event):
+    ACTIVATED.append((event.source.getRoleName(), event.source.name))
+
+
+def activation_after(action):
+    """The windows that told the bus they became active once action ran, with their names.
+
+    What was already on its way (the news of the minimise) is heard first and set aside.
+    """
+    loop = GLib.MainLoop()
+
+    def act():
+        ACTIVATED.clear()
+        action()
+        return False
+
+    def heard_enough():
+        if ACTIVATED:
+            loop.quit()
+        return True
+
+    sources = [GLib.timeout_add(500, act), GLib.timeout_add(100, heard_enough),
+               GLib.timeout_add_seconds(TIMEOUT_S, loop.quit)]
+    loop.run()
+    for source in sources:
+        if GLib.MainContext.default().find_source_by_id(source):
+            GLib.source_remove(source)
+    return list(ACTIVATED)
+
+
+app = find_application()
+# Listening from here on: the program hears of a new listener through the bus, a while after it
+# registers, and must be on the bus to hear it.
+pyatspi.Registry.registerEventListener(heard_activation, "window:activate")
+expect_eq(app.childCount, 1, "the program shows one window")
+frame = app[0]
+expect_eq((frame.getRoleName(), frame.name), ("frame", "Glimmox"),
+          "the window is a frame named Glimmox")
+if pyatspi.STATE_ACTIVE not in states(frame):
+    fail("the shown window is not active")
+ok("the shown window is active")
+
+# What a user can reach: the hidden notice has no text until there is something to tell.
+reachable = [child for child in frame if pyatspi.STATE_SHOWING in states(child)]
+expect_eq([(child.getRoleName(), child.name) for child in reachable],
+          [("text", "Text"), ("text", "Reversed text"), ("push button", "Minimise"),
+           ("push button", "Close")],
+          "the window holds the two boxes and the two buttons, in that order")
+expect_eq(sorted(button.name for button in push_buttons(app)), ["Close", "Minimise"],
+          "no other push button is anywhere in the tree: the picture holders are absent")
+input_box, output_box, minimise, close = reachable
+
+input_states, output_states = states(input_box), states(output_box)
+if not {pyatspi.STATE_FOCUSED, pyatspi.STATE_EDITABLE} <= input_states:
+    fail(f"the upper box is not focused and editable: {input_states}")
+if pyatspi.STATE_READ_ONLY in input_states:
+    fail("the upper box says it is read-only")
+ok("the focus starts in the upper box, which is editable")
+if pyatspi.STATE_READ_ONLY not in output_states or pyatspi.STATE_EDITABLE in output_states:
+    fail(f"the lower box does not say it is read-only: {output_states}")
+if pyatspi.STATE_FOCUSABLE not in output_states:
+    fail("the lower box cannot take the focus")
+try:
+    output_box.queryEditableText()
+    fail("the lower box offers editing on the bus")
+except NotImplementedError:
+    pass
+ok("the lower box is read-only, focusable, and offers no editing")
+
+subprocess.run(["xdotool", "type", "--delay", "50", "Hello"], check=True)
+wait_until(lambda: text_of(output_box) == "olleH",
+           f"typing Hello gave the lower box {text_of(output_box)!r}")
+expect_eq(text_of(input_box), "Hello", "the upper box reads back what was typed")
+ok("the lower box reads back the reversed text")
+input_box.queryEditableText().setTextContents("Glimmox 1.01")
+wait_until(lambda: text_of(output_box) == "10.1 xommilG",
+           f"an edit through the bus gave the lower box {text_of(output_box)!r}")
+ok("an edit of the upper box through the bus is mirrored too")
+
+for button in (minimise, close):
+    action = button.queryAction()
+    expect_eq([action.getName(i) for i in range(action.nActions)], ["Press"],
+              f"{button.name} offers one action, Press")
+
+minimise.queryAction().doAction(0)
+wait_until(lambda: "Iconic" in window_state(), "pressing Minimise did not minimise the window")
+ok("pressing Minimise minimises the window")
+activated = activation_after(
+    lambda: subprocess.run(["xdotool", "windowactivate", WINDOW], check=True))
+if not activated:
+    fail("brought back, the window did not tell the bus it is active")
+expect_eq(set(activated), {("frame", "Glimmox")},
+          "brought back, the window tells the bus that the frame Glimmox is active")
+
+close.queryAction().doAction(0)
+ok("Close was pressed")

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The window as a screen reader meets it, through the real accessibility bus: a private D-Bus
+# session, the AT-SPI bus and its registry as at-spi2-core starts them, the program under Xvfb
+# with openbox, and atspi_check.py reading and working the tree as an assistive tool does.
+set -euo pipefail
+HERE=$(cd "$(dirname "$0")" && pwd)
+
+# A session bus of its own, so nothing of the desktop the test runs in is read or changed.
+if [ -z "${GLIMMOX_A11Y_SESSION:-}" ]; then
+    GLIMMOX_A11Y_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
+source "$HERE/../window/xsession.sh"
+PROGRAM=$1
+# The system's Python, which has the AT-SPI bindings whatever else is first on the PATH.
+PYTHON=/usr/bin/python3
+
+export XDG_RUNTIME_DIR=$WORK/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_x 96 openbox
+
+# The accessibility bus, started the way the session bus would start it on demand.
+launcher=$(sed -n 's/^Exec=//p' /usr/share/dbus-1/services/org.a11y.Bus.service)
+[ -x "${launcher%% *}" ] || fail "at-spi2-core's bus launcher is not installed"
+$launcher --launch-immediately >"$WORK/a11y-bus.log" 2>&1 &
+PIDS+=($!)
+a11y_bus_up() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+wait_for a11y_bus_up || fail "the accessibility bus did not start: $(cat "$WORK/a11y-bus.log")"
+
+# Qt serves the bus only when a screen reader says it listens; the test says so for it.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_app "$PROGRAM"
+
+"$PYTHON" "$HERE/atspi_check.py" "$WIN" || fail "the checks through the accessibility bus failed"
+
+wait_for sh -c "! kill -0 $APP_PID 2>/dev/null" || fail "pressing Close did not end the program"
+status=0
+wait "$APP_PID" || status=$?
+expect_eq "$status" 0 "pressing Close through the bus ends the program with status 0"
