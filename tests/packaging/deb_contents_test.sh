@@ -30,12 +30,13 @@ expect_field Version "$VERSION"
 expect_field Architecture "$ARCH"
 expect_field Section utils
 expect_field Maintainer 'The Glimmox developers <glimmox@users.noreply.github.com>'
-expect_field Homepage https://glimmox.github.io/
+# The project has no web site, so the package names none.
+expect_field Homepage ''
 description=$(field Description)
 [ "${description%%$'\n'*}" = 'shows what you type with its characters in reverse order' ] ||
     fail "the Description's summary line is '${description%%$'\n'*}'"
 [ "$(wc -l <<<"$description")" -gt 1 ] || fail "the Description has no long description"
-pass "the control fields name, version, section, maintainer, homepage and describe it"
+pass "the control fields name, version, section and maintainer, no homepage, and describe it"
 
 depends=$(field Depends)
 names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')

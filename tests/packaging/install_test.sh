@@ -67,3 +67,8 @@ tag() { sed -n "s|.*<$1[^>]*>\([^<]*\)</$1>.*|\1|p" "$PREFIX/$METAINFO" | head -
 release=$(sed -n 's|.*<release version="\([^"]*\)".*|\1|p' "$PREFIX/$METAINFO" | head -n 1)
 [ "$release" = "$VERSION" ] || fail "the newest release in the metainfo is $release, the project is $VERSION"
 pass "the metainfo names the app id, its desktop entry and the project's version"
+
+# Nothing shipped points at a web address: the project has none.
+addresses=$(grep -rIno 'https\?://[^"<[:space:]]*' "$PREFIX/share" || true)
+[ -z "$addresses" ] || fail "the installed files name web addresses: $addresses"
+pass "no installed file names a web address"
