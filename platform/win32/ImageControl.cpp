@@ -1,5 +1,6 @@
 #include "ImageControl.h"
 
+#include "AccessibleControl.h"
 #include "MouseMessages.h"
 #include "SelectedBitmap.h"
 #include "TextUnits.h"
@@ -11,6 +12,12 @@ namespace glimmox::win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"GlimmoxImage";
+
+// An assistive tool's Press: posted by the control's accessible object, then the release a
+// moment later, as long as a click of the system's own buttons holds them down.
+constexpr UINT kPressMessage = WM_USER + 1;
+constexpr UINT_PTR kReleaseTimer = 1;
+constexpr UINT kClickHoldMs = 100;
 
 LRESULT CALLBACK imageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -73,6 +80,13 @@ std::intptr_t ImageControl::handleMessage(WindowRef window, unsigned message, st
     case WM_NCDESTROY: window_ = nullptr; break;
     case WM_ERASEBKGND: return 1; // painting covers the whole control
     case WM_PAINT: paint(); return 0;
+    case WM_GETOBJECT: return AnswerAccessibleButton(window, wParam, lParam, kPressMessage);
+    case kPressMessage: pressForAssistiveTool(); return 0;
+    case WM_TIMER:
+        if (wParam != kReleaseTimer)
+            break;
+        releaseForAssistiveTool();
+        return 0;
     default: break;
     }
     const auto mouse = ReadMouseMessage(message, wParam, lParam);
@@ -85,6 +99,30 @@ std::intptr_t ImageControl::handleMessage(WindowRef window, unsigned message, st
         ReleaseCapture();
     sink_.raise(name_, mouse->event, mouse->args);
     return 0;
+}
+
+// The same press and release a hand gives, at the control's middle, through the same handlers.
+// A press asked for while one is held is the same click.
+void ImageControl::pressForAssistiveTool()
+{
+    if (pressedForTool_ || window_ == nullptr)
+        return;
+    pressedForTool_ = true;
+    RECT client;
+    GetClientRect(window_, &client);
+    SetTimer(window_, kReleaseTimer, kClickHoldMs, nullptr);
+    handleMessage(window_, WM_LBUTTONDOWN, MK_LBUTTON,
+                  MAKELPARAM(client.right / 2, client.bottom / 2));
+}
+
+void ImageControl::releaseForAssistiveTool()
+{
+    KillTimer(window_, kReleaseTimer);
+    pressedForTool_ = false;
+    RECT client;
+    GetClientRect(window_, &client);
+    // The release may destroy this control, so it comes last.
+    handleMessage(window_, WM_LBUTTONUP, 0, MAKELPARAM(client.right / 2, client.bottom / 2));
 }
 
 void ImageControl::paint()

@@ -33,6 +33,8 @@ class ImageControl {
 
   private:
     void paint();
+    void pressForAssistiveTool();
+    void releaseForAssistiveTool();
     void paintParentBackground(DeviceContextRef dc);
 
     EventSink& sink_;
@@ -40,6 +42,7 @@ class ImageControl {
     WindowRef window_ = nullptr;
     PictureHandle picture_ = kNoPicture;
     BitmapRef bitmap_ = nullptr;
+    bool pressedForTool_ = false;
 };
 
 } // namespace glimmox::win32

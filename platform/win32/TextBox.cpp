@@ -1,5 +1,6 @@
 #include "TextBox.h"
 
+#include "AccessibleControl.h"
 #include "TextUnits.h"
 
 #include <windows.h>
@@ -34,8 +35,9 @@ bool releasedInside(HWND window, LPARAM lParam)
 TextBox::TextBox(EventSink& sink, Name name) : sink_(sink), name_(name) {}
 
 bool TextBox::create(WindowRef parent, int id, const PixelRect& place, bool locked, bool tabStop,
-                     FontRef font)
+                     FontRef font, std::u16string_view accessibleName)
 {
+    accessibleName_ = accessibleName;
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | ES_AUTOHSCROLL |
                         (locked ? ES_READONLY : 0) | (tabStop ? WS_TABSTOP : 0);
     window_ =
@@ -58,6 +60,8 @@ std::intptr_t TextBox::handleMessage(unsigned message, std::uintptr_t wParam, st
         window_ = nullptr;
         return DefSubclassProc(window, message, wParam, lParam);
     }
+    if (message == WM_GETOBJECT)
+        return AnswerAccessibleNamed(window, wParam, lParam, accessibleName_);
     const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
     if (message == WM_LBUTTONUP && releasedInside(window, lParam))
         sink_.raise(name_, Event::Click);

@@ -19,8 +19,9 @@ class TextBox {
     TextBox(const TextBox&) = delete;
     TextBox& operator=(const TextBox&) = delete;
 
+    // The accessible name is what assistive technology calls the box.
     bool create(WindowRef parent, int id, const PixelRect& place, bool locked, bool tabStop,
-                FontRef font);
+                FontRef font, std::u16string_view accessibleName);
     WindowRef handle() const { return window_; }
 
     std::u16string text() const;
@@ -38,6 +39,7 @@ class TextBox {
     EventSink& sink_;
     Name name_;
     WindowRef window_ = nullptr;
+    std::u16string accessibleName_;
 };
 
 } // namespace glimmox::win32

@@ -75,7 +75,7 @@ bool Win32Form::buildControl(const ControlDefinition& definition, int id)
     if (definition.kind == ControlKind::TextBox) {
         auto box = std::make_unique<TextBox>(*this, name);
         if (!box->create(window_.handle(), id, place, definition.locked, definition.tabIndex >= 0,
-                         window_.font()))
+                         window_.font(), definition.accessibleName))
             return false;
         window_.routeChanges(id, name);
         textBoxes_[name] = std::move(box);
