@@ -46,8 +46,8 @@ install() {
             missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    can_install || die "${#missing[@]} Debian packages are missing and installing them needs root" \
-        "or sudo: as root, run apt-get install ${missing[*]}; then run this again"
+    can_install || die "Debian packages are missing, and installing them needs root or sudo:" \
+        "as root, run apt-get install ${missing[*]}; then run this again"
     say "installing ${missing[*]}"
     as_root apt-get update -q
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
