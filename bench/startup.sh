@@ -8,32 +8,9 @@ set -euo pipefail
 BUILD=$1
 RUNS=$2
 PROBE=$BUILD/bench/first_frame_probe
-TIMEOUT_STEPS=100 # tenths of a second
 
-WORK=$(mktemp -d)
-XVFB_PID=""
-cleanup() {
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-start_x() {
-    exec 3>"$WORK/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    local i
-    for i in $(seq $TIMEOUT_STEPS); do
-        [ -s "$WORK/display" ] && break
-        sleep 0.1
-    done
-    exec 3>&-
-    export DISPLAY=":$(tr -d '\n' <"$WORK/display")"
-    if [ "$DISPLAY" = ":" ]; then
-        echo "startup: Xvfb did not start: $(cat "$WORK/xvfb.log")" >&2
-        exit 1
-    fi
-}
+source "$(dirname "$0")/../tests/session.sh"
+WORK=$SESSION_DIR
 
 # measure NAME PROGRAM [ARGUMENT...]
 measure() {
@@ -42,7 +19,7 @@ measure() {
     printf '%s %s\n' "$name" "$("$PROBE" "$@" 2>>"$WORK/programs.log")"
 }
 
-start_x
+session_x 96 none
 export XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # One start of each first, unmeasured, so that every measured start finds the files cached.

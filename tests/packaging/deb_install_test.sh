@@ -32,13 +32,14 @@ elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
 else
     skip "needs root or passwordless sudo to install the package"
 fi
-for tool in cpack apt-get dpkg-deb Xvfb openbox xdotool xprop; do
+for tool in cpack apt-get dpkg-deb Xvfb openbox xdotool xprop xrdb; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 if dpkg-query -W -f='${Status}' glimmox 2>/dev/null | grep -q 'ok installed'; then
     fail "glimmox is already installed on this machine; remove it (apt-get remove glimmox) first"
 fi
 
+source "$SOURCE/tests/session.sh"
 WORK=$(mktemp -d)
 chmod 755 "$WORK" # apt reads the package as its unprivileged user where it can
 PIDS=()
@@ -46,6 +47,7 @@ INSTALLED=0
 cleanup() {
     local pid
     for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    session_stop
     wait 2>/dev/null || true
     if [ "$INSTALLED" = 1 ]; then
         "${AS_ROOT[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove -y -q glimmox >/dev/null 2>&1 || true
@@ -81,23 +83,7 @@ DESKTOP=$(dpkg -L glimmox | grep "/applications/$APP_ID.desktop\$")
 pass "apt-get installed $PROGRAM and $DESKTOP"
 
 # A private X server with openbox.
-exec 3>"$WORK/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-PIDS+=($!)
-for _ in $(seq $TIMEOUT_STEPS); do
-    [ -s "$WORK/display" ] && break
-    sleep 0.1
-done
-exec 3>&-
-DISPLAY=":$(tr -d '\n' <"$WORK/display")"
-export DISPLAY
-[ "$DISPLAY" != ":" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-PIDS+=($!)
-for _ in $(seq $TIMEOUT_STEPS); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+session_x 96 openbox
 
 # Started as a launcher does: the desktop entry's Exec line, found on the system's own PATH.
 read -r -a COMMAND <<<"$(sed -n 's/^Exec=//p' "$DESKTOP")"

@@ -2,20 +2,22 @@
 # under test, and ways to look at what the user sees. Source it; call start_x first.
 
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../session.sh"
 
-ROOT_COLOUR='#2e7d32'
+ROOT_COLOUR=$SESSION_COLOUR
 ROOT_RGB='46,125,50'
 TIMEOUT_STEPS=100 # tenths of a second
 
-WORK=$(mktemp -d)
+WORK=$SESSION_DIR
 SHOT="$WORK/shot.png"
 PIDS=()
 
+# What a test started itself goes first, then the session's servers.
 cleanup() {
     local pid
     for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    session_stop
     wait 2>/dev/null || true
-    rm -rf "$WORK"
 }
 trap cleanup EXIT
 
@@ -32,28 +34,8 @@ pass() { echo "ok: $*"; }
 
 # start_x DPI [wm]: a 1280x1024 screen at DPI with Xft.dpi to match; wm is openbox or none.
 start_x() {
-    local dpi=$1 wm=${2:-openbox}
-    DPI=$dpi
-    exec 3>"$WORK/display"
-    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -dpi "$dpi" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-    PIDS+=($!)
-    local i
-    for i in $(seq $TIMEOUT_STEPS); do
-        [ -s "$WORK/display" ] && break
-        sleep 0.1
-    done
-    exec 3>&-
-    export DISPLAY=":$(tr -d '\n' <"$WORK/display")"
-    [ "$DISPLAY" != ":" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-    echo "Xft.dpi: $dpi" | xrdb -merge
-    if [ "$wm" = openbox ]; then
-        openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-        PIDS+=($!)
-        for i in $(seq $TIMEOUT_STEPS); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-            sleep 0.1
-        done
-    fi
+    DPI=$1
+    session_x "$1" "${2:-openbox}"
     xsetroot -solid "$ROOT_COLOUR"
 }
 

@@ -1,0 +1,167 @@
+# Starts the display servers that the real-window tests and the benchmarks run under, and stops
+# them again, with everything started through it, when the sourcing script ends. Source it, then:
+#   session_x DPI openbox|none   a private Xvfb, 1280x1024 at DPI, with openbox or no window manager;
+#                                exports DISPLAY
+#   session_sway [SCALE]         a headless sway (1280x1024 pixels, at SCALE), its Xwayland on first
+#                                use, and a wayvnc bound to 127.0.0.1 for a pointer that goes the
+#                                compositor's real way; as root, all of it runs as an unprivileged
+#                                user, made if missing
+#   session_as COMMAND...        runs COMMAND in the sway session, as its user, in a clean
+#                                environment; with DISPLAY=$SESSION_XWAYLAND before COMMAND it is
+#                                an X11 client of the session's Xwayland
+#   session_exec COMMAND...      the same in place of the calling (sub)shell: "session_exec CMD &"
+#                                leaves the command's own process in $!
+#   session_track PID            stops PID with the session
+#   session_stop                 stops it all now (a script with its own exit trap calls it there)
+# Files of the session live in $SESSION_DIR, removed at the end.
+
+SESSION_TIMEOUT_STEPS=100 # tenths of a second
+SESSION_USER=glimmox-session
+SESSION_COLOUR='#2e7d32'
+SESSION_DIR=$(mktemp -d)
+SESSION_PIDS=()
+trap session_stop EXIT
+
+session_fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+session_track() { SESSION_PIDS+=("$1"); }
+
+# Stops the tracked processes, the last started first, and removes the session's files.
+session_stop() {
+    local i
+    for ((i = ${#SESSION_PIDS[@]} - 1; i >= 0; i--)); do
+        kill "${SESSION_PIDS[i]}" 2>/dev/null || true
+    done
+    for ((i = ${#SESSION_PIDS[@]} - 1; i >= 0; i--)); do
+        wait "${SESSION_PIDS[i]}" 2>/dev/null || true
+    done
+    SESSION_PIDS=()
+    exec 7>&- 2>/dev/null || true
+    [ -z "$SESSION_DIR" ] || rm -rf "$SESSION_DIR"
+    SESSION_DIR=""
+}
+
+# session_wait COMMAND...: retries COMMAND for up to ten seconds.
+session_wait() {
+    local i
+    for i in $(seq $SESSION_TIMEOUT_STEPS); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+session_x() {
+    local dpi=$1 wm=$2
+    exec 3>"$SESSION_DIR/display"
+    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -dpi "$dpi" -nolisten tcp \
+        >"$SESSION_DIR/xvfb.log" 2>&1 &
+    session_track $!
+    session_wait test -s "$SESSION_DIR/display" || true
+    exec 3>&-
+    export DISPLAY=":$(tr -d '\n' <"$SESSION_DIR/display")"
+    [ "$DISPLAY" != ":" ] || session_fail "Xvfb did not start: $(cat "$SESSION_DIR/xvfb.log")"
+    echo "Xft.dpi: $dpi" | xrdb -merge
+    if [ "$wm" = openbox ]; then
+        openbox --sm-disable >"$SESSION_DIR/openbox.log" 2>&1 &
+        session_track $!
+        session_wait sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+            session_fail "openbox did not start: $(cat "$SESSION_DIR/openbox.log")"
+    fi
+}
+
+# sway will not run as root: as root the session belongs to an unprivileged user.
+session_user() {
+    if [ "$(id -u)" -ne 0 ]; then
+        id -un
+        return
+    fi
+    id -u "$SESSION_USER" >/dev/null 2>&1 ||
+        useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin \
+            "$SESSION_USER" >/dev/null
+    echo "$SESSION_USER"
+}
+
+# session_exec COMMAND...: becomes COMMAND, as session_as runs it; started in the background it
+# leaves $! as the command's own process.
+session_exec() {
+    local environment=(HOME="$SESSION_HOME" PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8
+        XDG_RUNTIME_DIR="$SESSION_RUNTIME" XDG_SESSION_TYPE=wayland
+        DBUS_SESSION_BUS_ADDRESS="unix:path=$SESSION_RUNTIME/no-bus")
+    [ -z "${SWAYSOCK:-}" ] || environment+=(WAYLAND_DISPLAY="$WAYLAND_DISPLAY" SWAYSOCK="$SWAYSOCK")
+    if [ "$(id -u)" -eq 0 ]; then
+        exec setpriv --reuid="$SESSION_USER" --regid="$SESSION_USER" --clear-groups \
+            env -i "${environment[@]}" "$@"
+    fi
+    exec env -i "${environment[@]}" "$@"
+}
+
+session_as() { (session_exec "$@"); }
+
+session_sway() {
+    local scale=${1:-1} user
+    user=$(session_user)
+    chmod 711 "$SESSION_DIR" # the session's user passes through to its own folders
+    SESSION_RUNTIME=$SESSION_DIR/runtime
+    SESSION_HOME=$SESSION_DIR/home
+    mkdir -m 700 "$SESSION_RUNTIME" "$SESSION_HOME"
+    chown "$user:" "$SESSION_RUNTIME" "$SESSION_HOME"
+    cat >"$SESSION_DIR/sway.conf" <<EOF
+output HEADLESS-1 resolution 1280x1024 position 0 0 scale $scale bg $SESSION_COLOUR solid_color
+default_border none
+default_floating_border none
+focus_follows_mouse no
+xwayland enable
+exec echo "\$DISPLAY" >$SESSION_RUNTIME/xwayland-display
+EOF
+    # Xwayland's sockets go where X servers run as root keep theirs.
+    [ -d /tmp/.X11-unix ] || [ "$(id -u)" -ne 0 ] || mkdir -m 1777 /tmp/.X11-unix
+    WAYLAND_DISPLAY="" SWAYSOCK=""
+    # sway starts Xwayland when its first client comes, and says where in DISPLAY.
+    session_exec WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+        sway -c "$SESSION_DIR/sway.conf" >"$SESSION_DIR/sway.log" 2>&1 &
+    session_track $!
+    session_wait sh -c "ls $SESSION_RUNTIME/sway-ipc.*.sock && test -s $SESSION_RUNTIME/xwayland-display" \
+        >/dev/null 2>&1 || session_fail "sway did not start: $(cat "$SESSION_DIR/sway.log")"
+    SWAYSOCK=$(ls "$SESSION_RUNTIME"/sway-ipc.*.sock)
+    WAYLAND_DISPLAY=$(cd "$SESSION_RUNTIME" && ls wayland-* | grep -v lock | head -n 1)
+    SESSION_XWAYLAND=$(cat "$SESSION_RUNTIME/xwayland-display")
+    SESSION_SCALE=$scale
+
+    local port
+    port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    session_exec wayvnc --config=/dev/null 127.0.0.1 "$port" >"$SESSION_DIR/wayvnc.log" 2>&1 &
+    session_track $!
+    session_wait session_pointer_connect "$port" ||
+        session_fail "wayvnc did not start: $(cat "$SESSION_DIR/wayvnc.log")"
+}
+
+# session_read_bytes N: N bytes from the VNC server, as decimal numbers.
+session_read_bytes() { dd bs=1 count="$1" <&7 2>/dev/null | od -An -tu1 -v; }
+
+# The RFB 3.8 handshake with no security, on file descriptor 7.
+session_pointer_connect() {
+    { exec 7<>"/dev/tcp/127.0.0.1/$1"; } 2>/dev/null || return 1
+    local version count init
+    read -r -N 12 -u 7 version
+    [ "$version" = $'RFB 003.008\n' ] || return 1
+    printf 'RFB 003.008\n' >&7
+    count=$(session_read_bytes 1)
+    session_read_bytes "$count" | grep -qw 1 || return 1
+    printf '\001' >&7 # no security
+    [ "$(session_read_bytes 4 | tr -d ' \n')" = 0000 ] || return 1
+    printf '\001' >&7 # shared
+    read -r -a init <<<"$(session_read_bytes 24 | tr '\n' ' ')"
+    session_read_bytes $(((init[20] << 24) | (init[21] << 16) | (init[22] << 8) | init[23])) >/dev/null
+}
+
+# session_pointer BUTTONS X Y: the pointer to output pixel X, Y with the buttons held that the mask
+# BUTTONS names (1 left, 2 middle, 4 right).
+session_pointer() {
+    # shellcheck disable=SC2059 # the format is built from bytes
+    printf "$(printf '\\%03o\\%03o\\%03o\\%03o\\%03o\\%03o' 5 "$1" $(($2 >> 8)) $(($2 & 255)) \
+        $(($3 >> 8)) $(($3 & 255)))" >&7
+}
