@@ -2,8 +2,11 @@
 // 16-bit code units of a text; an odd last byte is left out. Whatever the units, ReverseText
 // keeps the length, puts unit n+1-k of the input at place k, gives the input back when applied
 // twice, and raises nothing up to 32,767 units; past that it raises TextTooLong and nothing else.
+// Every routine the processor runs for the reversal, not only the one ReverseText picks, writes
+// the same units.
 
 #include "mirror/ReverseText.h"
+#include "mirror/UnitReversal.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -66,5 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             broken("unit k of the result is unit n+1-k of the input", n);
     if (twice != input)
         broken("reversing twice gives the input back", n);
+
+    // Exactly as long as the text too, so that a write past its end is seen.
+    const auto written = std::make_unique<char16_t[]>(n);
+    for (const glimmox::UnitReversalRoutine& routine : glimmox::UnitReversalRoutines()) {
+        routine.reverse(units.get(), n, written.get());
+        if (once != std::u16string_view(written.get(), n))
+            broken("every routine writes the same units", n);
+    }
     return 0;
 }
