@@ -66,11 +66,37 @@ session_x() {
     [ "$DISPLAY" != ":" ] || session_fail "Xvfb did not start: $(cat "$SESSION_DIR/xvfb.log")"
     echo "Xft.dpi: $dpi" | xrdb -merge
     if [ "$wm" = openbox ]; then
-        openbox --sm-disable >"$SESSION_DIR/openbox.log" 2>&1 &
+        # openbox runs its start-up command once it has finished starting.
+        openbox --debug --sm-disable --startup "touch $SESSION_DIR/openbox-started" \
+            >"$SESSION_DIR/openbox.log" 2>&1 &
         session_track $!
-        session_wait sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+        session_wait test -e "$SESSION_DIR/openbox-started" ||
             session_fail "openbox did not start: $(cat "$SESSION_DIR/openbox.log")"
+        session_settle_keyboard
     fi
+}
+
+# The first synthetic key after the window manager starts switches the server's core keyboard to
+# the XTEST device, which the server announces as a new keyboard map; openbox answers by dropping
+# and taking again all its key bindings, and a key that arrives meanwhile goes to the focused
+# window instead (an Alt+F4 would reach the program as a plain key). So the session sends one key
+# that nothing binds, and waits for openbox to have taken its bindings again, before any test types.
+session_settle_keyboard() {
+    xdotool key Shift_L
+    session_wait grep -q 'Reloading keyboard bindings' "$SESSION_DIR/openbox.log" ||
+        session_fail "openbox did not take the new keyboard map"
+    # The bindings are taken in the same pass that logged the line: a request that openbox answers
+    # afterwards (a change of the number of desktops, and back) shows that pass has ended.
+    local desktops
+    desktops=$(xdotool get_num_desktops)
+    session_set_desktops $((desktops + 1))
+    session_set_desktops "$desktops"
+}
+
+session_set_desktops() {
+    xdotool set_num_desktops "$1"
+    session_wait sh -c "xprop -root _NET_NUMBER_OF_DESKTOPS | grep -q '= $1\$'" ||
+        session_fail "openbox did not answer a change of the number of desktops"
 }
 
 # sway will not run as root: as root the session belongs to an unprivileged user.
