@@ -1,5 +1,6 @@
 // One keystroke in the upper box, from the key event until both boxes show the change: the
-// program's window against two stock line edits wired the plain way, in the same run.
+// program's window against two stock line edits wired the plain way, in the same run. Each also
+// reports its quickest repetition ("_min"): other work on the machine only ever adds time.
 #include "BenchApplication.h"
 #include "Pairs.h"
 
@@ -9,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace glimmox::bench {
 
@@ -47,6 +49,11 @@ void BM_Keystroke(benchmark::State& state, MakePair make)
         state.SkipWithError("the lower box does not mirror the upper one");
 }
 
+double quickest(const std::vector<double>& repetitions)
+{
+    return *std::min_element(repetitions.begin(), repetitions.end());
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(BM_Keystroke, Glimmox, glimmoxWindow)
@@ -54,13 +61,15 @@ BENCHMARK_CAPTURE(BM_Keystroke, Glimmox, glimmoxWindow)
     ->Arg(1000)
     ->Arg(32767)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->ComputeStatistics("min", quickest);
 BENCHMARK_CAPTURE(BM_Keystroke, Stock, stockMirror)
     ->Name("Keystroke/Stock")
     ->Arg(1000)
     ->Arg(32767)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->ComputeStatistics("min", quickest);
 
 } // namespace glimmox::bench
 

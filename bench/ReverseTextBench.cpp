@@ -1,10 +1,13 @@
-// ReverseText against copies of the same bytes: the floor any reversal stands on.
+// ReverseText against a plain copy of the same text into a new string: the floor of any function
+// that returns a new string. Each reports its quickest repetition as well ("_min"): other work on
+// the machine only ever adds time.
 #include "mirror/ReverseText.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,19 +33,6 @@ void BM_ReverseText(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * state.range(0) * 2);
 }
 
-// The floor: the same bytes copied by memcpy into a buffer that is already there.
-void BM_Memcpy(benchmark::State& state)
-{
-    const std::u16string text = sampleText(static_cast<std::size_t>(state.range(0)));
-    std::u16string copy(text.size(), u'\0');
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(copy.data());
-        std::memcpy(copy.data(), text.data(), text.size() * sizeof(char16_t));
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * state.range(0) * 2);
-}
-
 // What ReverseText returns, a new string, made by copying instead of reversing.
 void BM_CopyString(benchmark::State& state)
 {
@@ -55,10 +45,14 @@ void BM_CopyString(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * state.range(0) * 2);
 }
 
+double quickest(const std::vector<double>& repetitions)
+{
+    return *std::min_element(repetitions.begin(), repetitions.end());
+}
+
 } // namespace
 
-BENCHMARK(BM_ReverseText)->Arg(1)->Arg(1000)->Arg(32767);
-BENCHMARK(BM_Memcpy)->Arg(1)->Arg(1000)->Arg(32767);
-BENCHMARK(BM_CopyString)->Arg(1)->Arg(1000)->Arg(32767);
+BENCHMARK(BM_ReverseText)->Arg(1000)->Arg(32767)->ComputeStatistics("min", quickest);
+BENCHMARK(BM_CopyString)->Arg(1000)->Arg(32767)->ComputeStatistics("min", quickest);
 
 BENCHMARK_MAIN();

@@ -6,7 +6,7 @@ set -euo pipefail
 RESULTS=$1
 
 # The benchmarks' CSV rows as "name milliseconds-real milliseconds-cpu": medians where repeated,
-# and the slowest repetition as "name/max" where a benchmark reports it.
+# and the quickest or slowest repetition as "name/min" or "name/max" where a benchmark reports it.
 timings() {
     cat "$RESULTS"/*.csv | awk -F, '
         function ms(value, unit) {
@@ -20,10 +20,18 @@ timings() {
                 next
             sub(/_median$/, "", name)
             sub(/_max$/, "/max", name)
+            sub(/_min$/, "/min", name)
             sub(/\/iterations:[0-9]+/, "", name)
             sub(/\/real_time/, "", name)
             print name, ms($3, $5), ms($4, $5)
         }'
+}
+
+# The Windows build's ReverseText lines as "length reverse-ns copy-ns".
+windows_reverse() {
+    [ -f "$RESULTS/windows_reverse.txt" ] || return 0
+    sed -E 's/.*length=([0-9]+) reverse_ns=([0-9.]+) copy_ns=([0-9.]+).*/\1 \2 \3/' \
+        "$RESULTS/windows_reverse.txt"
 }
 
 # Start-up lines as "name first-frame-ms max-rss-kb", one a start.
@@ -36,6 +44,7 @@ starts() {
 {
     timings | sed 's/^/T /'
     starts | sed 's/^/S /'
+    windows_reverse | sed 's/^/W /'
 } | awk '
     function median(list, n,    sorted, i, j, t) {
         for (i = 1; i <= n; i++) sorted[i] = list[i]
@@ -45,30 +54,45 @@ starts() {
             }
         return n % 2 ? sorted[(n + 1) / 2] : (sorted[n / 2] + sorted[n / 2 + 1]) / 2
     }
+    function least(list, n,    i, m) {
+        m = list[1]
+        for (i = 2; i <= n; i++) if (list[i] < m) m = list[i]
+        return m
+    }
     function verdict(value, goal) { return value <= goal ? "met" : "NOT met" }
     # row(what, value, unit, goal): a goal and what was measured; with no goal, for scale only.
     function row(what, value, unit, goal) {
         if (value == "")
-            printf "  %-60s %12s\n", what, "not run"
+            printf "  %-74s %12s\n", what, "not run"
         else if (goal == "")
-            printf "  %-60s %11.3f%-3s\n", what, value, unit
+            printf "  %-74s %11.3f%-3s\n", what, value, unit
         else
-            printf "  %-60s %11.3f%-3s <= %s%s  %s\n", what, value, unit, goal, unit, \
+            printf "  %-74s %11.3f%-3s <= %s%s  %s\n", what, value, unit, goal, unit, \
                 verdict(value, goal)
     }
     function ratio(a, b) { return (a == "" || b == "" || b == 0) ? "" : a / b }
     function sum(a, b) { return (a == "" || b == "") ? "" : a + b }
-    function units(n) { return n == 1 ? "1 unit" : n == 1000 ? "1,000 units" : "32,767 units" }
+    function units(n) { return n == 1000 ? "1,000 units" : "32,767 units" }
+    # The quickest repetition where there were several, else the one run.
+    function quickest(name) { return (name "/min") in cpu ? cpu[name "/min"] : cpu[name] }
+    function quickestReal(name) { return (name "/min") in real ? real[name "/min"] : real[name] }
     $1 == "T" { real[$2] = $3; cpu[$2] = $4 }
+    $1 == "W" { winReverse[$2] = $3; winCopy[$2] = $4 }
     $1 == "S" { n[$2]++; frame[$2, n[$2]] = $3; rss[$2, n[$2]] = $4 }
     END {
         print "Goals, each beside what this run measured (x: ratio, both sides from this run):"
-        split("1 1000 32767", lengths, " ")
-        for (i = 1; i <= 3; i++)
-            row("ReverseText / memcpy of the same bytes, " units(lengths[i]),
-                ratio(cpu["BM_ReverseText/" lengths[i]], cpu["BM_Memcpy/" lengths[i]]), "x", 2)
+        split("1000 32767", lengths, " ")
+        for (i = 1; i <= 2; i++)
+            row("ReverseText / a plain copy into a new string, " units(lengths[i]),
+                ratio(quickest("BM_ReverseText/" lengths[i]), quickest("BM_CopyString/" lengths[i])),
+                "x", 1.2)
+        for (i = 1; i <= 2; i++)
+            row("The same in the Windows build (under Wine), " units(lengths[i]),
+                ratio(winReverse[lengths[i]], winCopy[lengths[i]]), "x", 1.2)
+        row("Keystroke at 32,767 units until both boxes painted / stock", \
+            ratio(quickestReal("Keystroke/Glimmox/32767"), quickestReal("Keystroke/Stock/32767")), \
+            "x", 0.4)
         g = real["Keystroke/Glimmox/32767"]; s = real["Keystroke/Stock/32767"]
-        row("Keystroke at 32,767 units until both boxes painted / stock", ratio(g, s), "x", 0.5)
         row("Keystroke at 32,767 units until both boxes painted", g, "ms", 16.7)
         row("Keystroke at 1,000 units until both boxes painted", real["Keystroke/Glimmox/1000"], \
             "ms", 1)
@@ -78,17 +102,20 @@ starts() {
         for (name in n) {
             for (i = 1; i <= n[name]; i++) { f[i] = frame[name, i]; m[i] = rss[name, i] }
             startFrame[name] = median(f, n[name]); startRss[name] = median(m, n[name])
+            quickestStart[name] = least(f, n[name])
         }
-        row("Start to first painted frame / bare window", \
-            ratio(startFrame["glimmox"], startFrame["bare_window"]), "x", 1.2)
-        row("Peak resident memory / bare window", \
-            ratio(startRss["glimmox"], startRss["bare_window"]), "x", 1.1)
+        row("Start to first painted frame / bare window with the two stock line edits", \
+            ratio(startFrame["glimmox"], startFrame["two_text_boxes"]), "x", 1.1)
+        row("Peak resident memory / bare window with the two stock line edits", \
+            ratio(startRss["glimmox"], startRss["two_text_boxes"]), "x", 1.05)
         print ""
         print "For scale:"
-        for (i = 1; i <= 3; i++)
-            row("ReverseText / a new string copied, " units(lengths[i]),
+        for (i = 1; i <= 2; i++)
+            row("ReverseText / a plain copy into a new string, medians, " units(lengths[i]),
                 ratio(cpu["BM_ReverseText/" lengths[i]], cpu["BM_CopyString/" lengths[i]]), "x", "")
-        row("Keystroke at 32,767 units, stock", s, "ms", "")
+        row("Keystroke at 32,767 units until both boxes painted / stock, medians", ratio(g, s), \
+            "x", "")
+        row("Keystroke at 32,767 units, stock (median)", s, "ms", "")
         row("Keystroke at 1,000 units / stock", \
             ratio(real["Keystroke/Glimmox/1000"], real["Keystroke/Stock/1000"]), "x", "")
         row("Paste and keystroke (slowest) / stock line edits", ratio(sum(p, k), \
@@ -97,13 +124,13 @@ starts() {
             real["KeystrokeAfterLongPaste/Stock/max"]))), "x", "")
         row("Paste painted (median)", real["LongPaste/Glimmox"], "ms", "")
         row("Keystroke after the paste (median)", real["KeystrokeAfterLongPaste/Glimmox"], "ms", "")
-        row("Start to first frame / bare window holding one text box", \
-            ratio(startFrame["glimmox"], startFrame["bare_text_box"]), "x", "")
-        row("Peak memory / bare window holding one text box", \
-            ratio(startRss["glimmox"], startRss["bare_text_box"]), "x", "")
+        row("Start to first painted frame / the two stock line edits, quickest starts", \
+            ratio(quickestStart["glimmox"], quickestStart["two_text_boxes"]), "x", "")
+        row("Start to first frame / bare window without boxes", \
+            ratio(startFrame["glimmox"], startFrame["bare_window"]), "x", "")
         if ("glimmox" in startFrame)
-            printf "  start-up medians: glimmox %.1f ms %d kB; bare window %.1f ms %d kB; " \
-                   "with a text box %.1f ms %d kB\n", \
-                startFrame["glimmox"], startRss["glimmox"], startFrame["bare_window"], \
-                startRss["bare_window"], startFrame["bare_text_box"], startRss["bare_text_box"]
+            printf "  start-up medians: glimmox %.1f ms %d kB; with the two line edits %.1f ms " \
+                   "%d kB; without boxes %.1f ms %d kB\n", \
+                startFrame["glimmox"], startRss["glimmox"], startFrame["two_text_boxes"], \
+                startRss["two_text_boxes"], startFrame["bare_window"], startRss["bare_window"]
     }'

@@ -5,7 +5,8 @@
 #   bench/run.sh --brief   build and run everything once, briefly, so that nothing rots; for CI.
 #                          Its numbers mean nothing, and no ratio fails it.
 # A benchmark that errors or crashes fails the script in either mode. The start-up goals need
-# Xvfb; without it they are left out, and said so.
+# Xvfb, and the Windows build's goals mingw-w64 and Wine; without them those are left out, and
+# said so.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -29,11 +30,16 @@ if [ $BRIEF -eq 1 ]; then
     QT_ARGS=(--benchmark_min_time=0.01)
     LONG_ARGS=(--benchmark_min_time=0.01)
     STARTUP_RUNS=1
+    RATIO_ROUNDS=1
 else
-    MICRO_ARGS=(--benchmark_repetitions=7 --benchmark_report_aggregates_only=true)
-    QT_ARGS=(--benchmark_min_time=1 --benchmark_repetitions=5 --benchmark_report_aggregates_only=true)
+    # Repetitions of the two sides of a ratio take turns, so that both meet the same load.
+    MICRO_ARGS=(--benchmark_repetitions=15 --benchmark_enable_random_interleaving=true
+        --benchmark_report_aggregates_only=true)
+    QT_ARGS=(--benchmark_min_time=1 --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
+        --benchmark_report_aggregates_only=true)
     LONG_ARGS=(--benchmark_min_time=2 --benchmark_repetitions=3 --benchmark_report_aggregates_only=true)
     STARTUP_RUNS=11
+    RATIO_ROUNDS=300
 fi
 
 say() { printf '== %s\n' "$*"; }
@@ -63,10 +69,28 @@ startup() {
     bash "$SOURCE/bench/startup.sh" "$BUILD" "$STARTUP_RUNS" | tee "$RESULTS/startup.txt"
 }
 
+# ReverseText against a plain copy in the Windows build, cross-built into BUILD/windows.
+windows_reverse() {
+    local wine
+    wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+    if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null || [ ! -x "$wine" ]; then
+        say "ReverseText in the Windows build: left out, mingw-w64 or Wine is not installed"
+        return
+    fi
+    say "ReverseText in the Windows build, under Wine"
+    cmake -S "$SOURCE" -B "$BUILD/windows" -G Ninja \
+        --toolchain "$SOURCE/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
+        -DGLIMMOX_TESTS=OFF -DGLIMMOX_BENCHMARKS=ON -DGLIMMOX_WERROR=ON >/dev/null
+    cmake --build "$BUILD/windows" -j "$(nproc)" --target reverse_ratio
+    env -u DISPLAY "$SOURCE/tools/wine-run" "$BUILD/windows/bench/reverse_ratio.exe" \
+        "$RATIO_ROUNDS" | tr -d '\r' | tee "$RESULTS/windows_reverse.txt"
+}
+
 build
 rm -rf "$RESULTS"
 mkdir -p "$RESULTS"
 bench reverse_bench "${MICRO_ARGS[@]}"
+windows_reverse
 bench keystroke_bench "${QT_ARGS[@]}"
 bench long_paste_bench "${LONG_ARGS[@]}"
 startup

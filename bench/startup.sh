@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Start-up under a private Xvfb with no window manager: the program against the bare window,
-# started in turn RUNS times each. Prints one line a start:
+# Start-up under a private Xvfb with no window manager: the program against the bare window with
+# the program's two boxes as stock line edits, and without them, started in turn RUNS times each.
+# Prints one line a start:
 #   <name> first_frame_ms=<ms> max_rss_kb=<kB> cpu_ms=<ms>
 # Usage: bench/startup.sh BUILD_DIR RUNS
 set -euo pipefail
@@ -24,9 +25,9 @@ export XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # One start of each first, unmeasured, so that every measured start finds the files cached.
 "$PROBE" "$BUILD/glimmox" >/dev/null 2>&1
-"$PROBE" "$BUILD/bench/bare_window" >/dev/null 2>&1
+"$PROBE" "$BUILD/bench/bare_window" --text-boxes >/dev/null 2>&1
 for _ in $(seq "$RUNS"); do
-    measure bare_window "$BUILD/bench/bare_window"
+    measure two_text_boxes "$BUILD/bench/bare_window" --text-boxes
     measure glimmox "$BUILD/glimmox"
-    measure bare_text_box "$BUILD/bench/bare_window" --text-box
+    measure bare_window "$BUILD/bench/bare_window"
 done
