@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Starts the display servers that the real-window tests and the benchmarks run under, and stops
 # them again, with everything started through it, when the sourcing script ends. Source it, then:
 #   session_x DPI openbox|none   a private Xvfb, 1280x1024 at DPI, with openbox or no window manager;
@@ -153,7 +154,10 @@ EOF
     session_wait sh -c "ls $SESSION_RUNTIME/sway-ipc.*.sock && test -s $SESSION_RUNTIME/xwayland-display" \
         >/dev/null 2>&1 || session_fail "sway did not start: $(cat "$SESSION_DIR/sway.log")"
     SWAYSOCK=$(ls "$SESSION_RUNTIME"/sway-ipc.*.sock)
-    WAYLAND_DISPLAY=$(cd "$SESSION_RUNTIME" && ls wayland-* | grep -v lock | head -n 1)
+    local socket
+    for socket in "$SESSION_RUNTIME"/wayland-[0-9]*; do
+        if [ -S "$socket" ]; then WAYLAND_DISPLAY=$(basename "$socket"); fi
+    done
     SESSION_XWAYLAND=$(cat "$SESSION_RUNTIME/xwayland-display")
     SESSION_SCALE=$scale
 

@@ -1,9 +1,11 @@
 #include "FormWindow.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 namespace glimmox::qt {
 
@@ -17,6 +19,21 @@ constexpr double kNoticeBottom = 97.0 / 106;
 constexpr double kNoticeWidth = 0.7;
 constexpr int kSmallestNoticePixels = 6;
 
+// Xwayland names its outputs so.
+constexpr QLatin1String kXwaylandOutput("XWAYLAND");
+
+// On X11 the server cuts the window to its outline. A Wayland compositor takes the outline for
+// input only and shows all that the window paints, and so it does with a window that Xwayland
+// hands it: there the window is translucent and paints nothing outside its outline.
+bool outlineIsPainted()
+{
+    const QString platform = QGuiApplication::platformName();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return platform.startsWith(QLatin1String("wayland")) ||
+           (platform == QLatin1String("xcb") && screen != nullptr &&
+            screen->name().startsWith(kXwaylandOutput));
+}
+
 } // namespace
 
 FormWindow::FormWindow(QWidget* parent)
@@ -29,6 +46,8 @@ FormWindow::FormWindow(QWidget* parent)
     notice_->setBackgroundRole(QPalette::ToolTipBase);
     notice_->setFocusPolicy(Qt::NoFocus);
     notice_->hide();
+    if (outlineIsPainted())
+        setAttribute(Qt::WA_TranslucentBackground);
 }
 
 void FormWindow::setPicture(const QPixmap& picture)
@@ -65,6 +84,8 @@ void FormWindow::paintPicture(const QPixmap& picture, const QRect& target)
 void FormWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (testAttribute(Qt::WA_TranslucentBackground) && !mask().isEmpty())
+        painter.setClipRegion(mask());
     if (retained_.isNull())
         paintBackground(painter);
     else

@@ -1,0 +1,292 @@
+# shellcheck shell=bash
+# Shared by the tests under a Wayland compositor: a headless sway, the program under test natively
+# or as an X11 client of the compositor's Xwayland, and ways to act and look as a user does.
+# Source it; call start_sway, then start_app.
+
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../session.sh"
+
+ROOT_RGB='46,125,50'
+INPUT_BOX=(34 30 201 21) # left, top, width, height in design pixels
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${WAYLAND_DISPLAY:-}" ] && [ -n "${ARTIFACTS:-}" ]; then
+        mkdir -p "$ARTIFACTS"
+        session_as grim - >"$ARTIFACTS/$TEST_NAME-failure.png" 2>/dev/null || true
+    fi
+    exit 1
+}
+
+pass() { echo "ok: $*"; }
+
+expect_eq() {
+    [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"
+    pass "$3"
+}
+
+# wait_for COMMAND...: retries for up to ten seconds.
+wait_for() { session_wait "$@"; }
+
+# start_sway TEST_NAME [SCALE]: the compositor; the programs are copied where its user reads them.
+start_sway() {
+    TEST_NAME=$1
+    for tool in sway swaymsg wayvnc wtype wl-copy wl-paste grim Xwayland Xvfb convert compare; do
+        command -v "$tool" >/dev/null || fail "$tool is not installed"
+    done
+    session_sway "${2:-1}"
+    SCALE=$SESSION_SCALE
+    mkdir -m 755 "$SESSION_DIR/bin"
+}
+
+# install_program PATH: a copy of PATH that the session's user can run; prints its path.
+install_program() {
+    local copy
+    copy="$SESSION_DIR/bin/$(basename "$1")"
+    cp "$1" "$copy"
+    chmod 755 "$copy"
+    echo "$copy"
+}
+
+# start_desk PROGRAM: a window filling the screen beneath the program under test, in the
+# desktop's colour, that tells the presses it gets into $DESK_LOG.
+start_desk() {
+    local desk
+    desk=$(install_program "$1")
+    DESK_LOG=$SESSION_DIR/desk.log
+    session_exec QT_QPA_PLATFORM=wayland "$desk" >"$DESK_LOG" 2>&1 &
+    session_track $!
+    wait_for tree_window Desk >/dev/null || fail "the desk window did not appear"
+}
+
+# start_app MODE PROGRAM [NAME=VALUE...]: native (the toolkit's own choice on a Wayland session)
+# or x11 (an X11 client of Xwayland, as where the toolkit's Wayland plugin is missing), with the
+# environment variables given. Sets APP_PID and waits for the window to settle.
+start_app() {
+    MODE=$1
+    local program
+    program=$(install_program "$2")
+    local environment=("${@:3}")
+    [ "$MODE" = x11 ] && environment+=(QT_QPA_PLATFORM=xcb DISPLAY="$SESSION_XWAYLAND")
+    session_exec "${environment[@]}" "$program" >"$SESSION_DIR/app.log" 2>&1 &
+    APP_PID=$!
+    session_track "$APP_PID"
+    wait_for tree_window Glimmox >/dev/null ||
+        fail "no window named Glimmox appeared: $(cat "$SESSION_DIR/app.log")"
+    local last="" now i
+    for i in $(seq 20); do
+        sleep 0.2
+        now=$(geometry)
+        [ "$now" = "$last" ] && break
+        last=$now
+    done
+    locate
+}
+
+# tree_window TITLE: "X Y W H SHELL" of the window with that title, in the compositor's layout.
+tree_window() {
+    session_as swaymsg -t get_tree | python3 -c '
+import json, sys
+def find(node):
+    if node.get("name") == sys.argv[1] and node.get("pid"):
+        r = node["rect"]
+        return "%d %d %d %d %s" % (r["x"], r["y"], r["width"], r["height"], node.get("shell"))
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        found = find(child)
+        if found:
+            return found
+found = find(json.load(sys.stdin))
+print(found or "")
+sys.exit(0 if found else 1)' "$1"
+}
+
+# locate: where the program's window is, as the compositor lays it out (logical pixels): WIN_X,
+# WIN_Y, WIN_W, WIN_H, and WIN_SHELL, the kind of client it is. Asked again after each move.
+locate() {
+    read -r WIN_X WIN_Y WIN_W WIN_H WIN_SHELL <<<"$(tree_window Glimmox)"
+}
+geometry() {
+    locate
+    echo "$WIN_X $WIN_Y $WIN_W $WIN_H"
+}
+
+# A screenshot of the whole output into $SHOT, in output pixels.
+SHOT=$SESSION_DIR/shot.png
+screenshot() {
+    session_as grim - >"$SHOT"
+}
+
+keep_screenshot() {
+    [ -n "${ARTIFACTS:-}" ] || return 0
+    mkdir -p "$ARTIFACTS"
+    cp "$SHOT" "$ARTIFACTS/$1.png"
+}
+
+# pixel X Y: the output pixel of the last screenshot as "R,G,B".
+pixel() {
+    convert "$SHOT" -crop "1x1+$1+$2" -depth 8 txt:- |
+        sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
+}
+
+# wpixel X Y: the pixel at the window-relative logical point X, Y (its top-left output pixel).
+wpixel() {
+    pixel $(((WIN_X + $1) * SCALE)) $(((WIN_Y + $2) * SCALE))
+}
+
+# expect_pixel X Y R,G,B WHAT: the window-relative pixel turns to that colour within a few seconds.
+expect_pixel() {
+    local i colour
+    for i in $(seq 30); do
+        screenshot
+        colour=$(wpixel "$1" "$2")
+        [ "$colour" = "$3" ] && break
+        sleep 0.1
+    done
+    expect_eq "$colour" "$3" "$4"
+}
+
+# window_shot FILE: the window's part of the last screenshot, in output pixels.
+window_shot() {
+    convert "$SHOT" -crop "$((WIN_W * SCALE))x$((WIN_H * SCALE))+$((WIN_X * SCALE))+$((WIN_Y * SCALE))" \
+        +repage "$1"
+}
+
+# Pointer actions at window-relative logical points, pressing and releasing as a hand does.
+BUTTONS=0
+# A hand's pointer arrives with more than one motion. Under Xwayland a press that follows the
+# pointer's entry into the window with no motion in between can be lost.
+pointer_at() {
+    POINTER_X=$(((WIN_X + $1) * SCALE)) POINTER_Y=$(((WIN_Y + $2) * SCALE))
+    session_pointer "$BUTTONS" $((POINTER_X - 1)) "$POINTER_Y"
+    sleep 0.05
+    session_pointer "$BUTTONS" "$POINTER_X" "$POINTER_Y"
+    sleep 0.05
+}
+# The pointer to the output's top-left corner, where it hides nothing of the window.
+park_pointer() {
+    session_pointer 0 0 0
+    sleep 0.2
+}
+# button_mask 1|2|3: the RFB mask of an X button number.
+button_mask() { case $1 in 1) echo 1 ;; 2) echo 2 ;; 3) echo 4 ;; esac; }
+press() {
+    BUTTONS=$(button_mask "${1:-1}")
+    session_pointer "$BUTTONS" "$POINTER_X" "$POINTER_Y"
+    sleep 0.2
+}
+release() {
+    BUTTONS=0
+    session_pointer 0 "$POINTER_X" "$POINTER_Y"
+    sleep 0.2
+}
+wclick() {
+    pointer_at "$1" "$2"
+    press "${3:-1}"
+    release
+}
+# drag FROM_X FROM_Y BY_X BY_Y: a press, then the pointer travels in four steps, then the release.
+drag() {
+    pointer_at "$1" "$2"
+    press 1
+    local step
+    for step in 1 2 3 4; do
+        POINTER_X=$((POINTER_X + $3 * SCALE / 4)) POINTER_Y=$((POINTER_Y + $4 * SCALE / 4))
+        session_pointer "$BUTTONS" "$POINTER_X" "$POINTER_Y"
+        sleep 0.1
+    done
+    sleep 0.2
+    release
+    sleep 0.2
+    locate
+}
+
+# Typing through a virtual keyboard. A new virtual keyboard first sends its keymap, and the key
+# that follows can be lost: a modifier goes first.
+type_text() {
+    session_as wtype -M shift -m shift -d 20 -- "$1"
+    sleep 0.2
+}
+# keys KEY...: key names as xkb has them; "ctrl+a" holds Control.
+keys() {
+    local arguments=(-M shift -m shift) key
+    for key in "$@"; do
+        if [[ $key == ctrl+* ]]; then
+            arguments+=(-M ctrl -k "${key#ctrl+}" -m ctrl)
+        else
+            arguments+=(-k "$key")
+        fi
+    done
+    session_as wtype -d 20 "${arguments[@]}"
+    sleep 0.2
+}
+
+# The clipboards, read and written as other programs of the session do.
+EMPTY_MARK='<nothing copied>'
+set_clipboard() {
+    printf '%s' "$1" | session_exec wl-copy --foreground >/dev/null 2>&1 &
+    session_track $!
+    sleep 0.2
+}
+clipboard() { session_as wl-paste --no-newline 2>/dev/null || true; }
+primary() { session_as wl-paste --primary --no-newline 2>/dev/null || true; }
+# What a copy put on the clipboard, or nothing where the marker is still there after a while.
+copied() {
+    local text i
+    for i in $(seq 30); do
+        text=$(clipboard)
+        [ "$text" != "$EMPTY_MARK" ] && break
+        sleep 0.1
+    done
+    [ "$text" = "$EMPTY_MARK" ] || printf '%s' "$text"
+}
+output_text() {
+    set_clipboard "$EMPTY_MARK"
+    wclick 120 64
+    keys ctrl+c
+    copied
+}
+
+app_running() { kill -0 "$APP_PID" 2>/dev/null; }
+
+# x11_reference PROGRAM FILE: the window as plain X11 shows it (Xvfb at 96 dpi, no window manager),
+# to compare with.
+x11_reference() {
+    session_x 96 none
+    xsetroot -solid "$SESSION_COLOUR"
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$SESSION_DIR/no-bus" QT_QPA_PLATFORM=xcb "$1" \
+        >"$SESSION_DIR/reference.log" 2>&1 &
+    local pid=$! window="" i
+    for i in $(seq $SESSION_TIMEOUT_STEPS); do
+        window=$(xdotool search --onlyvisible --name '^Glimmox$' 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || fail "no reference window under Xvfb: $(cat "$SESSION_DIR/reference.log")"
+    sleep 0.5
+    import -window root "$SESSION_DIR/reference-screen.png"
+    local g
+    read -r -a g <<<"$(xwininfo -id "$window" | awk '
+        /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')"
+    convert "$SESSION_DIR/reference-screen.png" -crop "${g[2]}x${g[3]}+${g[0]}+${g[1]}" +repage "$2"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
+# outline_of IMAGE MASK: black where the desktop shows, white where the window paints.
+outline_of() {
+    convert "$1" -alpha off -fill white +opaque "$SESSION_COLOUR" -fill black -opaque "$SESSION_COLOUR" "$2"
+}
+
+# differing A B: how many pixels of two pictures of the same size differ.
+differing() {
+    compare -metric AE "$1" "$2" null: 2>&1 || true
+}
+
+# without_input_box IMAGE OUT [SCALE]: the picture with the upper box covered, where the focus
+# frame and the blinking text cursor may differ.
+without_input_box() {
+    local s=${3:-1}
+    convert "$1" -fill black -draw "rectangle $((INPUT_BOX[0] * s)),$((INPUT_BOX[1] * s)) \
+$(((INPUT_BOX[0] + INPUT_BOX[2]) * s - 1)),$(((INPUT_BOX[1] + INPUT_BOX[3]) * s - 1))" "$2"
+}
