@@ -1,12 +1,13 @@
 #include "TextBox.h"
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace glimmox::qt {
 
@@ -17,14 +18,11 @@ namespace {
 // nearly all of them off screen, would cost a keystroke more than a frame.
 constexpr qsizetype kShapedLength = 500;
 
-// Hebrew, Arabic and the scripts after them may need shaping to be legible; those before (Latin,
-// Greek, Cyrillic, Armenian and their combining marks) lose only kerning and ligatures without it.
-constexpr char16_t kFirstScriptNeedingShaping = 0x0590;
-
-bool readsWellUnshaped(const QString& text)
+QFont withStrategy(QFont font, QFont::StyleStrategy flag, bool on)
 {
-    return std::all_of(text.cbegin(), text.cend(),
-                       [](QChar unit) { return unit.unicode() < kFirstScriptNeedingShaping; });
+    const int strategy = font.styleStrategy();
+    font.setStyleStrategy(QFont::StyleStrategy(on ? strategy | flag : strategy & ~flag));
+    return font;
 }
 
 } // namespace
@@ -41,28 +39,60 @@ bool TextBox::shapingSkipped() const
     return (font().styleStrategy() & QFont::PreferNoShaping) != 0;
 }
 
+bool TextBox::fallbacksSkipped() const
+{
+    return (font().styleStrategy() & QFont::NoFontMerging) != 0;
+}
+
+// A long text in scripts that read well unshaped is laid out unshaped. Looking each glyph up
+// through the fallback fonts as well costs such a line about a tenth of its layout and painting:
+// where the box's own font has every character, no fallback would be used, and it is left out.
 void TextBox::fitShapingToText()
 {
     const QString current = text();
-    setShapingSkipped(current.size() > kShapedLength && readsWellUnshaped(current));
+    if (current.size() <= kShapedLength) {
+        setLayoutShortcuts(false, false);
+        return;
+    }
+    bool ownFontHasAll = true;
+    std::optional<QFontMetrics> ownFont;
+    for (const QChar unit : current) {
+        const char16_t code = unit.unicode();
+        if (code >= kFirstScriptNeedingShaping) {
+            setLayoutShortcuts(false, false);
+            return;
+        }
+        if (ownGlyph_[code] == Glyph::Unknown) {
+            if (!ownFont)
+                ownFont.emplace(withStrategy(font(), QFont::NoFontMerging, true));
+            ownGlyph_[code] = ownFont->inFont(unit) ? Glyph::Own : Glyph::Fallback;
+        }
+        ownFontHasAll = ownFontHasAll && ownGlyph_[code] == Glyph::Own;
+    }
+    setLayoutShortcuts(true, ownFontHasAll);
 }
 
-void TextBox::setShapingSkipped(bool skip)
+void TextBox::setLayoutShortcuts(bool skipShaping, bool skipFallbacks)
 {
-    if (skip == shapingSkipped())
-        return;
-    QFont changed = font();
-    const int strategy = changed.styleStrategy();
-    changed.setStyleStrategy(QFont::StyleStrategy(skip ? strategy | QFont::PreferNoShaping
-                                                       : strategy & ~QFont::PreferNoShaping));
-    setFont(changed);
+    const QFont wanted = withStrategy(withStrategy(font(), QFont::PreferNoShaping, skipShaping),
+                                      QFont::NoFontMerging, skipFallbacks);
+    if (wanted.styleStrategy() != font().styleStrategy())
+        setFont(wanted);
+}
+
+void TextBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        ownGlyph_.fill(Glyph::Unknown);
+    QLineEdit::changeEvent(event);
 }
 
 // A paste may bring any length, and the box lays its text out before anyone hears of the change:
-// the paste is laid out unshaped, then the box settles on what fits the text it now holds.
+// the paste is laid out unshaped (with the fallback fonts, for whatever it brings), then the box
+// settles on what fits the text it now holds.
 void TextBox::pasteUnshaped(const std::function<void()>& paste)
 {
-    setShapingSkipped(true);
+    setLayoutShortcuts(true, false);
     paste();
     fitShapingToText();
 }

@@ -6,10 +6,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
 #include <QTest>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 using namespace glimmox;
 using glimmox::qt::QtForm;
@@ -42,6 +47,42 @@ QString reversed(const QString& text)
     return result;
 }
 
+QString armenianText(int length)
+{
+    return QString(length, QChar(0x0561)); // ayb
+}
+
+constexpr QSize kBoxSize(201, 21);
+
+// What the box shows, beside what a stock line edit shows with the same text in the same font,
+// fallback fonts allowed.
+std::pair<QImage, QImage> boxBesideStock(TextBox& box, const QString& text)
+{
+    box.resize(kBoxSize);
+    box.setText(text);
+    QLineEdit stock;
+    stock.resize(kBoxSize);
+    stock.setMaxLength(box.maxLength());
+    QFont font = box.font();
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() & ~QFont::NoFontMerging));
+    stock.setFont(font);
+    stock.setText(text);
+    return {box.grab().toImage(), stock.grab().toImage()};
+}
+
+// A family installed here that has no Armenian letters of its own, where a fallback does.
+std::optional<QString> familyWithoutArmenian()
+{
+    for (const QString& family : QFontDatabase::families()) {
+        QFont own(family);
+        own.setStyleStrategy(QFont::NoFontMerging);
+        if (!QFontMetrics(own).inFont(QChar(0x0561)) &&
+            QFontMetrics(QFont(family)).inFont(QChar(0x0561)))
+            return family;
+    }
+    return std::nullopt;
+}
+
 TextBox* textBox(const QtForm& form, Name name)
 {
     return static_cast<TextBox*>(form.control(name));
@@ -56,6 +97,8 @@ class TextBoxTest : public QObject {
     void ordinaryTextKeepsTheDefaultFont();
     void longPlainTextSkipsShaping();
     void longTextInAScriptThatNeedsShapingKeepsIt();
+    void longPlainTextSkipsTheFallbackFontsAndLooksTheSame();
+    void aLetterTheFontLacksStillComesFromAFallback();
     void shorteningTheTextShapesItAgain();
     void typingAcrossTheThresholdKeepsEveryCharacter();
     void keyboardPasteOfALongTextArrivesWholeAndUnshaped();
@@ -92,6 +135,29 @@ void TextBoxTest::longTextInAScriptThatNeedsShapingKeepsIt()
     QVERIFY(!box.shapingSkipped());
     box.setText(plainText(kLongText) + arabicText(1));
     QVERIFY(!box.shapingSkipped());
+}
+
+void TextBoxTest::longPlainTextSkipsTheFallbackFontsAndLooksTheSame()
+{
+    TextBox box(nullptr);
+    const auto [shown, stock] = boxBesideStock(box, plainText(kLongText));
+    QVERIFY(box.fallbacksSkipped());
+    QCOMPARE(shown, stock);
+    box.setText(plainText(kLongText).left(10));
+    QVERIFY(!box.fallbacksSkipped());
+}
+
+void TextBoxTest::aLetterTheFontLacksStillComesFromAFallback()
+{
+    const std::optional<QString> family = familyWithoutArmenian();
+    if (!family)
+        QSKIP("no font here lacks Armenian letters that a fallback has");
+    TextBox box(nullptr);
+    box.setFont(QFont(*family));
+    const auto [shown, stock] = boxBesideStock(box, plainText(kLongText) + armenianText(3));
+    QCOMPARE(shown, stock);
+    QVERIFY(box.shapingSkipped());
+    QVERIFY(!box.fallbacksSkipped());
 }
 
 void TextBoxTest::shorteningTheTextShapesItAgain()
