@@ -1,6 +1,7 @@
 #include "QtForm.h"
 
 #include "Accessibility.h"
+#include "BmpPixels.h"
 #include "Conversions.h"
 #include "FormWindow.h"
 #include "ImageControl.h"
@@ -12,6 +13,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QMouseEvent>
+#include <QResource>
 #include <QScreen>
 #include <QWindow>
 
@@ -48,10 +50,17 @@ const char* assetPath(Asset asset)
 }
 
 // The pictures are the program's own and their formats known: reading them by name asks no image
-// plugin, where reading by file name alone loads every plugin installed to ask each of them.
+// plugin, where reading by file name alone loads every plugin installed to ask each of them. The
+// BMPs, stored unpacked, are copied straight from the program's resources a row at a time.
 QPixmap readPicture(const char* path)
 {
     const QString name = QString::fromLatin1(path);
+    const QResource resource(name);
+    if (resource.compressionAlgorithm() == QResource::NoCompression) {
+        QImage pixels = BmpPixels(QByteArrayView(resource.data(), resource.size()));
+        if (!pixels.isNull())
+            return QPixmap::fromImage(std::move(pixels));
+    }
     QImageReader reader(name, QFileInfo(name).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(reader.read());
@@ -110,7 +119,7 @@ QtForm::~QtForm()
 void QtForm::buildWindow(const WindowDefinition& definition)
 {
     window_->setWindowTitle(toQString(definition.caption));
-    window_->setWindowIcon(applicationIcon());
+    setIconAfterFirstFrame();
     const QRect place =
         toPixels(definition.left, definition.top, definition.width, definition.height);
     window_->move(place.topLeft());
@@ -166,6 +175,36 @@ QRect QtForm::toPixels(int left, int top, int width, int height)
     const double tppX = twipsPerPixelX();
     const double tppY = twipsPerPixelY();
     return QRect(toInt(left / tppX), toInt(top / tppY), toInt(width / tppX), toInt(height / tppY));
+}
+
+namespace {
+
+// Sets the window's icon once the window has painted its first frame.
+class IconAfterFirstFrame : public QObject {
+  public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        // Queued, so that the frame being painted reaches the screen first.
+        auto* window = static_cast<QWidget*>(watched);
+        QMetaObject::invokeMethod(
+            window, [window] { window->setWindowIcon(applicationIcon()); }, Qt::QueuedConnection);
+        watched->removeEventFilter(this);
+        deleteLater();
+        return false;
+    }
+};
+
+} // namespace
+
+// The icon shows only in the desktop's task bar and switcher, so decoding its three sizes waits
+// until the window is on the screen.
+void QtForm::setIconAfterFirstFrame()
+{
+    window_->installEventFilter(new IconAfterFirstFrame(window_));
 }
 
 PictureHandle QtForm::loadPicture(Asset asset)

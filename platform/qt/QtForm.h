@@ -77,6 +77,7 @@ class QtForm : public WindowingServices {
   private:
     void buildWindow(const WindowDefinition& definition);
     void buildControl(const ControlDefinition& control);
+    void setIconAfterFirstFrame();
     void wireMouse(Name name, QWidget* widget);
     QRect toPixels(int left, int top, int width, int height);
     PictureHandle loadPicture(Asset asset);

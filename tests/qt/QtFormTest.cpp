@@ -58,6 +58,7 @@ class QtFormTest : public QObject {
     void outlineContains_data();
     void outlineContains();
     void loadPaintsTheSkinStretchedOverTheClientArea();
+    void iconComesOnceTheWindowIsShown();
     void pressOnAHiddenHolderReachesTheBackground();
     void buttonSequencesOnRealImages_data();
     void buttonSequencesOnRealImages();
@@ -224,6 +225,16 @@ void QtFormTest::loadPaintsTheSkinStretchedOverTheClientArea()
     QVERIFY(body.blue() > body.red());
     QVERIFY2(background.pixelColor(135, 104) != form.window()->palette().window().color(),
              "the last row is skin, not the window's own colour");
+}
+
+void QtFormTest::iconComesOnceTheWindowIsShown()
+{
+    QtForm form(MainWinDefinition());
+    form.raise(Name::MainWin, Event::Load);
+    QVERIFY(QTest::qWaitForWindowExposed(form.window()));
+    QTRY_VERIFY(!form.window()->windowIcon().isNull());
+    QCOMPARE(form.window()->windowIcon().availableSizes(),
+             (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
 }
 
 void QtFormTest::pressOnAHiddenHolderReachesTheBackground()
