@@ -6,8 +6,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <limits>
-#include <optional>
 
 namespace glimmox::qt {
 
@@ -50,26 +50,32 @@ bool TextBox::fallbacksSkipped() const
 void TextBox::fitShapingToText()
 {
     const QString current = text();
-    if (current.size() <= kShapedLength) {
-        setLayoutShortcuts(false, false);
-        return;
-    }
-    bool ownFontHasAll = true;
-    std::optional<QFontMetrics> ownFont;
-    for (const QChar unit : current) {
-        const char16_t code = unit.unicode();
-        if (code >= kFirstScriptNeedingShaping) {
-            setLayoutShortcuts(false, false);
-            return;
+    const bool skip = current.size() > kShapedLength && readsWellUnshaped(current);
+    setLayoutShortcuts(skip, skip && ownFontHasAll(current));
+}
+
+// One pass with no early way out, which the compiler turns into vector code.
+bool TextBox::readsWellUnshaped(const QString& text)
+{
+    char16_t highest = 0;
+    for (const QChar unit : text)
+        highest = std::max(highest, unit.unicode());
+    return highest < kFirstScriptNeedingShaping;
+}
+
+// Only for a text that reads well unshaped, whose units all have a place in the table.
+bool TextBox::ownFontHasAll(const QString& text)
+{
+    bool all = true;
+    for (const QChar unit : text) {
+        Glyph& glyph = ownGlyph_[unit.unicode()];
+        if (glyph == Glyph::Unknown) {
+            const QFontMetrics ownFont(withStrategy(font(), QFont::NoFontMerging, true));
+            glyph = ownFont.inFont(unit) ? Glyph::Own : Glyph::Fallback;
         }
-        if (ownGlyph_[code] == Glyph::Unknown) {
-            if (!ownFont)
-                ownFont.emplace(withStrategy(font(), QFont::NoFontMerging, true));
-            ownGlyph_[code] = ownFont->inFont(unit) ? Glyph::Own : Glyph::Fallback;
-        }
-        ownFontHasAll = ownFontHasAll && ownGlyph_[code] == Glyph::Own;
+        all &= glyph == Glyph::Own;
     }
-    setLayoutShortcuts(true, ownFontHasAll);
+    return all;
 }
 
 void TextBox::setLayoutShortcuts(bool skipShaping, bool skipFallbacks)

@@ -35,6 +35,8 @@ class TextBox : public QLineEdit {
     enum class Glyph : unsigned char { Unknown, Own, Fallback };
 
     void fitShapingToText();
+    static bool readsWellUnshaped(const QString& text);
+    bool ownFontHasAll(const QString& text);
     void setLayoutShortcuts(bool skipShaping, bool skipFallbacks);
     void pasteUnshaped(const std::function<void()>& paste);
 
