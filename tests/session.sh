@@ -119,6 +119,9 @@ session_exec() {
         XDG_RUNTIME_DIR="$SESSION_RUNTIME" XDG_SESSION_TYPE=wayland
         DBUS_SESSION_BUS_ADDRESS="unix:path=$SESSION_RUNTIME/no-bus")
     [ -z "${SWAYSOCK:-}" ] || environment+=(WAYLAND_DISPLAY="$WAYLAND_DISPLAY" SWAYSOCK="$SWAYSOCK")
+    [ -z "${ASAN_OPTIONS:-}" ] || environment+=(ASAN_OPTIONS="$ASAN_OPTIONS")
+    [ -z "${UBSAN_OPTIONS:-}" ] || environment+=(UBSAN_OPTIONS="$UBSAN_OPTIONS")
+    [ -z "${SESSION_LSAN_OPTIONS:-}" ] || environment+=(LSAN_OPTIONS="$SESSION_LSAN_OPTIONS")
     if [ "$(id -u)" -eq 0 ]; then
         exec setpriv --reuid="$SESSION_USER" --regid="$SESSION_USER" --clear-groups \
             env -i "${environment[@]}" "$@"
@@ -136,6 +139,13 @@ session_sway() {
     SESSION_HOME=$SESSION_DIR/home
     mkdir -m 700 "$SESSION_RUNTIME" "$SESSION_HOME"
     chown "$user:" "$SESSION_RUNTIME" "$SESSION_HOME"
+    # A sanitizer build's settings go with the session's programs, its suppressions copied where
+    # the session's user can read them.
+    SESSION_LSAN_OPTIONS=${LSAN_OPTIONS:-}
+    if [[ $SESSION_LSAN_OPTIONS =~ suppressions=([^:]*) ]]; then
+        install -m 644 "${BASH_REMATCH[1]}" "$SESSION_DIR/lsan.supp"
+        SESSION_LSAN_OPTIONS=${SESSION_LSAN_OPTIONS/"${BASH_REMATCH[0]}"/suppressions=$SESSION_DIR/lsan.supp}
+    fi
     cat >"$SESSION_DIR/sway.conf" <<EOF
 output HEADLESS-1 resolution 1280x1024 position 0 0 scale $scale bg $SESSION_COLOUR solid_color
 default_border none

@@ -11,6 +11,14 @@ INPUT_BOX=(34 30 201 21) # left, top, width, height in design pixels
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -s "$SESSION_DIR/app.log" ]; then
+        echo "The program's last words:" >&2
+        grep -v '^\[' "$SESSION_DIR/app.log" | tail -n 40 >&2 # protocol log lines left out
+        if [ -n "${ARTIFACTS:-}" ]; then
+            mkdir -p "$ARTIFACTS"
+            cp "$SESSION_DIR/app.log" "$ARTIFACTS/$TEST_NAME-program.log"
+        fi
+    fi
     if [ -n "${WAYLAND_DISPLAY:-}" ] && [ -n "${ARTIFACTS:-}" ]; then
         mkdir -p "$ARTIFACTS"
         session_as grim - >"$ARTIFACTS/$TEST_NAME-failure.png" 2>/dev/null || true
@@ -68,6 +76,11 @@ start_app() {
     program=$(install_program "$2")
     local environment=("${@:3}")
     [ "$MODE" = x11 ] && environment+=(QT_QPA_PLATFORM=xcb DISPLAY="$SESSION_XWAYLAND")
+    # Qt 6.4's Wayland plugin still holds its protocol objects and clipboard sources when the
+    # program exits; in a sanitizer build the leak check at exit is left to the X11 runs.
+    if [ "$MODE" = native ] && [ -n "${ASAN_OPTIONS:-}" ]; then
+        environment+=(ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0")
+    fi
     session_exec "${environment[@]}" "$program" >"$SESSION_DIR/app.log" 2>&1 &
     APP_PID=$!
     session_track "$APP_PID"
