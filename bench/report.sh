@@ -34,10 +34,10 @@ windows_reverse() {
         "$RESULTS/windows_reverse.txt"
 }
 
-# Start-up lines as "name first-frame-ms max-rss-kb", one a start.
+# Start-up lines as "name first-frame-ms max-rss-kb cpu-ms", one a start.
 starts() {
     [ -f "$RESULTS/startup.txt" ] || return 0
-    sed -E 's/([a-z_]+) first_frame_ms=([0-9.]+) max_rss_kb=([0-9]+).*/\1 \2 \3/' \
+    sed -E -e 's/ [a-z_]+=/ /g' -e 's/^([a-z_]+) ([0-9.]+) ([0-9]+) ([0-9.]+).*/\1 \2 \3 \4/' \
         "$RESULTS/startup.txt"
 }
 
@@ -78,20 +78,20 @@ starts() {
     function quickestReal(name) { return (name "/min") in real ? real[name "/min"] : real[name] }
     $1 == "T" { real[$2] = $3; cpu[$2] = $4 }
     $1 == "W" { winReverse[$2] = $3; winCopy[$2] = $4 }
-    $1 == "S" { n[$2]++; frame[$2, n[$2]] = $3; rss[$2, n[$2]] = $4 }
+    $1 == "S" { n[$2]++; frame[$2, n[$2]] = $3; rss[$2, n[$2]] = $4; cpuMs[$2, n[$2]] = $5 }
     END {
         print "Goals, each beside what this run measured (x: ratio, both sides from this run):"
         split("1000 32767", lengths, " ")
         for (i = 1; i <= 2; i++)
             row("ReverseText / a plain copy into a new string, " units(lengths[i]),
-                ratio(quickest("BM_ReverseText/" lengths[i]), quickest("BM_CopyString/" lengths[i])),
-                "x", 1.2)
+                ratio(quickest("BM_ReverseText/" lengths[i]),
+                      quickest("BM_CopyString/" lengths[i])), "x", 1.2)
         for (i = 1; i <= 2; i++)
             row("The same in the Windows build (under Wine), " units(lengths[i]),
                 ratio(winReverse[lengths[i]], winCopy[lengths[i]]), "x", 1.2)
         row("Keystroke at 32,767 units until both boxes painted / stock", \
-            ratio(quickestReal("Keystroke/Glimmox/32767"), quickestReal("Keystroke/Stock/32767")), \
-            "x", 0.4)
+            ratio(quickestReal("Keystroke/Glimmox/32767"), \
+                  quickestReal("Keystroke/Stock/32767")), "x", 0.4)
         g = real["Keystroke/Glimmox/32767"]; s = real["Keystroke/Stock/32767"]
         row("Keystroke at 32,767 units until both boxes painted", g, "ms", 16.7)
         row("Keystroke at 1,000 units until both boxes painted", real["Keystroke/Glimmox/1000"], \
@@ -100,8 +100,11 @@ starts() {
         if (p == "") { p = real["LongPaste/Glimmox"]; k = real["KeystrokeAfterLongPaste/Glimmox"] }
         row("1,000,000-unit paste painted, then a keystroke painted", sum(p, k), "ms", 1000)
         for (name in n) {
-            for (i = 1; i <= n[name]; i++) { f[i] = frame[name, i]; m[i] = rss[name, i] }
+            for (i = 1; i <= n[name]; i++) {
+                f[i] = frame[name, i]; m[i] = rss[name, i]; c[i] = cpuMs[name, i]
+            }
             startFrame[name] = median(f, n[name]); startRss[name] = median(m, n[name])
+            startCpu[name] = median(c, n[name])
             quickestStart[name] = least(f, n[name])
         }
         row("Start to first painted frame / bare window with the two stock line edits", \
@@ -126,6 +129,8 @@ starts() {
         row("Keystroke after the paste (median)", real["KeystrokeAfterLongPaste/Glimmox"], "ms", "")
         row("Start to first painted frame / the two stock line edits, quickest starts", \
             ratio(quickestStart["glimmox"], quickestStart["two_text_boxes"]), "x", "")
+        row("Processor time of a start (to its end) / the two stock line edits, medians", \
+            ratio(startCpu["glimmox"], startCpu["two_text_boxes"]), "x", "")
         row("Start to first frame / bare window without boxes", \
             ratio(startFrame["glimmox"], startFrame["bare_window"]), "x", "")
         if ("glimmox" in startFrame)

@@ -35,9 +35,10 @@ else
     # Repetitions of the two sides of a ratio take turns, so that both meet the same load.
     MICRO_ARGS=(--benchmark_repetitions=15 --benchmark_enable_random_interleaving=true
         --benchmark_report_aggregates_only=true)
-    QT_ARGS=(--benchmark_min_time=1 --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
+    QT_ARGS=(--benchmark_min_time=1 --benchmark_repetitions=7
+        --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true)
+    LONG_ARGS=(--benchmark_min_time=2 --benchmark_repetitions=3
         --benchmark_report_aggregates_only=true)
-    LONG_ARGS=(--benchmark_min_time=2 --benchmark_repetitions=3 --benchmark_report_aggregates_only=true)
     STARTUP_RUNS=11
     RATIO_ROUNDS=300
 fi
