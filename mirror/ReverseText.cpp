@@ -11,19 +11,9 @@ std::u16string ReverseText(std::u16string_view text)
     if (text.size() > kMaxMirrorLength)
         throw TextTooLong();
     const UnitReversal reverse = QuickestUnitReversal();
-    std::u16string reversed;
-#ifdef __cpp_lib_string_resize_and_overwrite
-    // The units are written once, straight into the new string, as a copy writes them. The room
-    // given may be larger than asked for (libstdc++ 12 passes the capacity it chose), so the
-    // text's own length is what is written and kept.
-    reversed.resize_and_overwrite(text.size(), [&](char16_t* units, std::size_t) {
-        reverse(text.data(), text.size(), units);
-        return text.size();
-    });
-#else
-    reversed.resize(text.size());
+    // The string is filled once when it is given its length, then written with the reversal.
+    std::u16string reversed(text.size(), u'\0');
     reverse(text.data(), text.size(), reversed.data());
-#endif
     return reversed;
 }
 

@@ -57,6 +57,9 @@ session_wait() {
 
 session_x() {
     local dpi=$1 wm=$2
+    # Without a session bus the toolkit would have D-Bus start one for the display, which outlives
+    # the session; a test that wants a bus starts its own before it calls this.
+    export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-unix:path=$SESSION_DIR/no-bus}
     exec 3>"$SESSION_DIR/display"
     Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -dpi "$dpi" -nolisten tcp \
         >"$SESSION_DIR/xvfb.log" 2>&1 &
