@@ -1,7 +1,6 @@
 #include "QtForm.h"
 
 #include "Accessibility.h"
-#include "BmpPixels.h"
 #include "Conversions.h"
 #include "FormWindow.h"
 #include "ImageControl.h"
@@ -13,7 +12,6 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QMouseEvent>
-#include <QResource>
 #include <QScreen>
 #include <QWindow>
 
@@ -50,17 +48,10 @@ const char* assetPath(Asset asset)
 }
 
 // The pictures are the program's own and their formats known: reading them by name asks no image
-// plugin, where reading by file name alone loads every plugin installed to ask each of them. The
-// BMPs, stored unpacked, are copied straight from the program's resources a row at a time.
+// plugin, where reading by file name alone loads every plugin installed to ask each of them.
 QPixmap readPicture(const char* path)
 {
     const QString name = QString::fromLatin1(path);
-    const QResource resource(name);
-    if (resource.compressionAlgorithm() == QResource::NoCompression) {
-        QImage pixels = BmpPixels(QByteArrayView(resource.data(), resource.size()));
-        if (!pixels.isNull())
-            return QPixmap::fromImage(std::move(pixels));
-    }
     QImageReader reader(name, QFileInfo(name).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(reader.read());
