@@ -103,6 +103,20 @@ session_set_desktops() {
         session_fail "openbox did not answer a change of the number of desktops"
 }
 
+# Looking at what the user sees: each session's screenshot() writes the whole screen to $SHOT.
+# keep_screenshot NAME: keeps the last screenshot with the build's artifacts, for a person to see.
+keep_screenshot() {
+    [ -n "${ARTIFACTS:-}" ] || return 0
+    mkdir -p "$ARTIFACTS"
+    cp "$SHOT" "$ARTIFACTS/$1.png"
+}
+
+# pixel X Y: the pixel of the last screenshot as "R,G,B", in the screen's own pixels.
+pixel() {
+    convert "$SHOT" -crop "1x1+$1+$2" -depth 8 txt:- |
+        sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
+}
+
 # sway will not run as root: as root the session belongs to an unprivileged user.
 session_user() {
     if [ "$(id -u)" -ne 0 ]; then

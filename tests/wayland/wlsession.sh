@@ -129,18 +129,6 @@ screenshot() {
     session_as grim - >"$SHOT"
 }
 
-keep_screenshot() {
-    [ -n "${ARTIFACTS:-}" ] || return 0
-    mkdir -p "$ARTIFACTS"
-    cp "$SHOT" "$ARTIFACTS/$1.png"
-}
-
-# pixel X Y: the output pixel of the last screenshot as "R,G,B".
-pixel() {
-    convert "$SHOT" -crop "1x1+$1+$2" -depth 8 txt:- |
-        sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
-}
-
 # wpixel X Y: the pixel at the window-relative logical point X, Y (its top-left output pixel).
 wpixel() {
     pixel $(((WIN_X + $1) * SCALE)) $(((WIN_Y + $2) * SCALE))

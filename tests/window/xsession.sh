@@ -74,19 +74,6 @@ screenshot() {
     import -window root "$SHOT"
 }
 
-# keep_screenshot NAME: keeps the last screenshot with the build's artifacts, for a person to see.
-keep_screenshot() {
-    [ -n "${ARTIFACTS:-}" ] || return 0
-    mkdir -p "$ARTIFACTS"
-    cp "$SHOT" "$ARTIFACTS/$1.png"
-}
-
-# pixel X Y: the screen pixel of the last screenshot as "R,G,B".
-pixel() {
-    convert "$SHOT" -crop "1x1+$1+$2" -depth 8 txt:- |
-        sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
-}
-
 # wpixel X Y: like pixel, but relative to the window's top-left corner.
 wpixel() {
     local g
