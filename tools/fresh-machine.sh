@@ -8,7 +8,7 @@
 # Needs root (mmdebstrap, chroot and bind mounts) and reaches Debian's package mirror; installs
 # mmdebstrap if it is missing. Each run gets a new root under /var/tmp, removed afterwards unless
 # --keep is given. The whole log of each run is kept beside it, in /var/tmp/glimmox-fresh-N.log.
-# Takes about half an hour a run on two cores. Not part of CI.
+# Takes about 20 minutes a run on two cores. Not part of CI.
 set -euo pipefail
 
 SOURCE=$(cd "$(dirname "$0")/.." && pwd)
