@@ -140,13 +140,6 @@ expect_eq() {
 }
 
 # wait_for COMMAND...: retries for up to ten seconds.
-wait_for() {
-    local i
-    for i in $(seq $TIMEOUT_STEPS); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+wait_for() { session_wait "$@"; }
 
 app_running() { kill -0 "$APP_PID" 2>/dev/null; }
