@@ -3,7 +3,12 @@
 # builds a pristine Debian 12 root, clones this repository's committed HEAD into it, and runs
 # `.ci/run` there as CI does (root, CI=true, no standard input), then says what failed.
 #
-#   sudo tools/fresh-machine.sh [--keep] [--runs N]
+#   sudo tools/fresh-machine.sh [--keep] [--runs N] [--window]
+#
+# --window first opens the window the way a newcomer would, with `tools/dev.sh run` in a pristine
+# root of its own, on a virtual display of this machine (Xvfb with openbox): it waits for the
+# window, keeps a screenshot in /var/tmp/glimmox-fresh-window.png, closes it with Alt+F4 and
+# expects the program to end with status 0.
 #
 # Needs root (mmdebstrap, chroot and bind mounts) and reaches Debian's package mirror; installs
 # mmdebstrap if it is missing. Each run gets a new root under /var/tmp, removed afterwards unless
@@ -15,16 +20,19 @@ SOURCE=$(cd "$(dirname "$0")/.." && pwd)
 SUITE=bookworm
 KEEP=0
 RUNS=1
+WINDOW=0
+WINDOW_WAIT=1800 # seconds for the install and build that come before the window
 
 while [ $# -gt 0 ]; do
     case $1 in
     --keep) KEEP=1 ;;
+    --window) WINDOW=1 ;;
     --runs)
         RUNS=$2
         shift
         ;;
     *)
-        echo "usage: tools/fresh-machine.sh [--keep] [--runs N]" >&2
+        echo "usage: tools/fresh-machine.sh [--keep] [--runs N] [--window]" >&2
         exit 2
         ;;
     esac
@@ -74,13 +82,58 @@ make_root() {
     git clone -q --no-local "$SOURCE" "$ROOT/root/glimmox"
 }
 
+# in_root COMMAND [VARIABLE=VALUE...]: COMMAND run by bash in the clone inside the root, in a clean
+# environment and with no standard input.
+in_root() {
+    local command=$1
+    shift
+    chroot "$ROOT" /usr/bin/env -i HOME=/root TERM=dumb LANG=C.UTF-8 \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@" \
+        bash -c "cd /root/glimmox && $command" </dev/null
+}
+
 # run_ci LOG: .ci/run inside the root, as CI runs it; its status is the run's.
-run_ci() {
-    local status=0
-    chroot "$ROOT" /usr/bin/env -i HOME=/root TERM=dumb CI=true LANG=C.UTF-8 \
-        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        bash -c 'cd /root/glimmox && bash .ci/run' </dev/null >"$1" 2>&1 || status=$?
-    return $status
+run_ci() { in_root 'bash .ci/run' CI=true >"$1" 2>&1; }
+
+# The virtual display is this machine's: the root reaches it through Xvfb's abstract socket, which
+# belongs to the network, not to the file system.
+check_window() {
+    local log=/var/tmp/glimmox-fresh-window.log shot=/var/tmp/glimmox-fresh-window.png
+    local started program window="" status=0
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+        xvfb openbox xdotool imagemagick x11-utils x11-xserver-utils >/dev/null
+    # shellcheck source=SCRIPTDIR/../tests/session.sh
+    source "$SOURCE/tests/session.sh"
+    trap 'session_stop; cleanup' EXIT
+    session_x 96 openbox
+    make_root
+    say "tools/dev.sh run in the root, on the display $DISPLAY (log: $log)"
+    started=$(date +%s)
+    # A process group of its own, so that the install or build can be stopped whole.
+    set -m
+    in_root 'tools/dev.sh run' DISPLAY="$DISPLAY" >"$log" 2>&1 &
+    program=$!
+    set +m
+    while [ -z "$window" ] && kill -0 "$program" 2>/dev/null &&
+        [ $(($(date +%s) - started)) -lt "$WINDOW_WAIT" ]; do
+        sleep 2
+        window=$(xdotool search --onlyvisible --name '^Glimmox$' 2>/dev/null | head -n 1) || true
+    done
+    if [ -z "$window" ]; then
+        kill -- -"$program" 2>/dev/null || true
+        wait "$program" || true
+        say "no window after $(($(date +%s) - started)) s; the end of its log:"
+        tail -n 20 "$log"
+        return 1
+    fi
+    say "the window is up after $(($(date +%s) - started)) s"
+    sleep 1
+    import -window root "$shot"
+    xdotool windowactivate --sync "$window" key alt+F4
+    wait "$program" || status=$?
+    session_stop
+    [ "$status" -eq 0 ] || { say "after Alt+F4 the program ended with status $status"; return 1; }
+    say "Alt+F4 closed it with status 0; the screen as it was: $shot"
 }
 
 # What failed, from a run's log.
@@ -90,6 +143,11 @@ summarise() {
 }
 
 failed=0
+if [ "$WINDOW" = 1 ]; then
+    check_window || failed=$((failed + 1))
+    cleanup
+    ROOT=""
+fi
 for run in $(seq "$RUNS"); do
     LOG=/var/tmp/glimmox-fresh-$run.log
     make_root
@@ -105,5 +163,5 @@ for run in $(seq "$RUNS"); do
     cleanup
     ROOT=""
 done
-say "$((RUNS - failed)) passed, $failed failed"
+say "$((RUNS + WINDOW - failed)) passed, $failed failed"
 [ "$failed" -eq 0 ]
