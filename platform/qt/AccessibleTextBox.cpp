@@ -1,6 +1,9 @@
 #include "AccessibleTextBox.h"
 
-#include <QFontMetrics>
+#include "CharacterOffsets.h"
+#include "LineGeometry.h"
+#include "TextBoundaries.h"
+
 #include <QLineEdit>
 
 #include <algorithm>
@@ -9,8 +12,9 @@ namespace glimmox::qt {
 
 namespace {
 
-// What assistive technology passes for "where the cursor is".
+// What assistive technology passes for "where the caret is" and for "the end of the text".
 constexpr int kAtCursor = -2;
+constexpr int kAtEnd = -1;
 
 } // namespace
 
@@ -23,21 +27,16 @@ QLineEdit* AccessibleTextBox::box() const
     return static_cast<QLineEdit*>(widget());
 }
 
-int AccessibleTextBox::resolved(int offset) const
+int AccessibleTextBox::resolved(int offset, const CharacterOffsets& offsets) const
 {
-    return offset == kAtCursor ? cursorPosition() : offset;
+    if (offset == kAtCursor)
+        return offsets.toCharacters(box()->cursorPosition());
+    return offset == kAtEnd ? offsets.count() : offset;
 }
 
 bool AccessibleTextBox::editable() const
 {
     return !box()->isReadOnly();
-}
-
-// The whole text replaced at once, as a paste does: the box tells of one change.
-void AccessibleTextBox::edit(const QString& text)
-{
-    if (editable())
-        box()->setText(text);
 }
 
 void* AccessibleTextBox::interface_cast(QAccessible::InterfaceType type)
@@ -68,7 +67,7 @@ QString AccessibleTextBox::text(QAccessible::Text type) const
 void AccessibleTextBox::setText(QAccessible::Text type, const QString& text)
 {
     if (type == QAccessible::Value)
-        edit(text);
+        edit(0, characterCount(), text);
     else
         QAccessibleWidget::setText(type, text);
 }
@@ -78,8 +77,9 @@ void AccessibleTextBox::selection(int selectionIndex, int* startOffset, int* end
     *startOffset = *endOffset = 0;
     if (selectionIndex != 0 || !box()->hasSelectedText())
         return;
-    *startOffset = box()->selectionStart();
-    *endOffset = box()->selectionEnd();
+    const CharacterOffsets offsets(box()->text());
+    *startOffset = offsets.toCharacters(box()->selectionStart());
+    *endOffset = offsets.toCharacters(box()->selectionEnd());
 }
 
 int AccessibleTextBox::selectionCount() const
@@ -100,78 +100,102 @@ void AccessibleTextBox::removeSelection(int selectionIndex)
 
 void AccessibleTextBox::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
-    if (selectionIndex == 0)
-        box()->setSelection(startOffset, endOffset - startOffset);
+    const CharacterOffsets offsets(box()->text());
+    if (selectionIndex != 0 || !offsets.holds(startOffset) || !offsets.holds(endOffset))
+        return;
+    const int start = offsets.toUnits(std::min(startOffset, endOffset));
+    const int end = offsets.toUnits(std::max(startOffset, endOffset));
+    box()->setSelection(start, end - start);
 }
 
 int AccessibleTextBox::cursorPosition() const
 {
-    return box()->cursorPosition();
+    return CharacterOffsets(box()->text()).toCharacters(box()->cursorPosition());
 }
 
 void AccessibleTextBox::setCursorPosition(int position)
 {
-    box()->setCursorPosition(position);
+    const CharacterOffsets offsets(box()->text());
+    if (offsets.holds(position))
+        box()->setCursorPosition(offsets.toUnits(position));
 }
 
+// Whatever part of the range lies in the text.
 QString AccessibleTextBox::text(int startOffset, int endOffset) const
 {
-    if (startOffset > endOffset)
+    const QString all = box()->text();
+    const CharacterOffsets offsets(all);
+    const int start = offsets.toUnits(std::clamp(startOffset, 0, offsets.count()));
+    const int end = offsets.toUnits(std::clamp(endOffset, 0, offsets.count()));
+    return start < end ? all.mid(start, end - start) : QString();
+}
+
+QString AccessibleTextBox::piece(Side side, int offset, QAccessible::TextBoundaryType boundaryType,
+                                 int* startOffset, int* endOffset) const
+{
+    *startOffset = *endOffset = -1;
+    const QString all = box()->text();
+    const CharacterOffsets offsets(all);
+    const int place = resolved(offset, offsets);
+    if (!offsets.holds(place))
         return {};
-    return box()->text().mid(startOffset, endOffset - startOffset);
+    const TextBoundaries boundaries(all, boundaryType);
+    const int unit = offsets.toUnits(place);
+    const TextBoundaries::Range range = side == Side::Before ? boundaries.before(unit)
+                                        : side == Side::At   ? boundaries.at(unit)
+                                                             : boundaries.after(unit);
+    if (range.start < 0)
+        return {};
+    *startOffset = offsets.toCharacters(range.start);
+    *endOffset = offsets.toCharacters(range.end);
+    return all.mid(range.start, range.end - range.start);
 }
 
 QString AccessibleTextBox::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int* startOffset, int* endOffset) const
 {
-    return QAccessibleTextInterface::textBeforeOffset(resolved(offset), boundaryType, startOffset,
-                                                      endOffset);
+    return piece(Side::Before, offset, boundaryType, startOffset, endOffset);
 }
 
 QString AccessibleTextBox::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                            int* startOffset, int* endOffset) const
 {
-    return QAccessibleTextInterface::textAfterOffset(resolved(offset), boundaryType, startOffset,
-                                                     endOffset);
+    return piece(Side::After, offset, boundaryType, startOffset, endOffset);
 }
 
 QString AccessibleTextBox::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                         int* startOffset, int* endOffset) const
 {
-    return QAccessibleTextInterface::textAtOffset(resolved(offset), boundaryType, startOffset,
-                                                  endOffset);
+    return piece(Side::At, offset, boundaryType, startOffset, endOffset);
 }
 
 int AccessibleTextBox::characterCount() const
 {
-    return static_cast<int>(box()->text().size());
+    return CharacterOffsets(box()->text()).count();
 }
 
-// Measured from the cursor, whose place the box knows however far its line is scrolled.
 QRect AccessibleTextBox::characterRect(int offset) const
 {
-    const QString all = box()->text();
-    if (offset < 0 || offset >= all.size())
+    const CharacterOffsets offsets(box()->text());
+    if (offset < 0 || offset >= offsets.count())
         return {};
-    const QFontMetrics metrics(box()->font());
-    const int cursor = box()->cursorPosition();
-    const QRect cursorRect = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const int x = cursorRect.x() + metrics.horizontalAdvance(all.left(offset)) -
-                  metrics.horizontalAdvance(all.left(cursor));
-    const QRect inBox(x, cursorRect.y(), metrics.horizontalAdvance(all.mid(offset, 1)),
-                      cursorRect.height());
+    const QRect inBox = LineGeometry(*box()).characterBox(offsets.toUnits(offset));
     return QRect(box()->mapToGlobal(inBox.topLeft()), inBox.size());
 }
 
 int AccessibleTextBox::offsetAtPoint(const QPoint& point) const
 {
-    return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    const int unit = LineGeometry(*box()).unitAt(box()->mapFromGlobal(point));
+    return unit < 0 ? -1 : CharacterOffsets(box()->text()).toCharacters(unit);
 }
 
 void AccessibleTextBox::scrollToSubstring(int startIndex, int endIndex)
 {
-    box()->setCursorPosition(endIndex);
-    box()->setCursorPosition(startIndex);
+    const CharacterOffsets offsets(box()->text());
+    if (!offsets.holds(startIndex) || !offsets.holds(endIndex))
+        return;
+    box()->setCursorPosition(offsets.toUnits(endIndex));
+    box()->setCursorPosition(offsets.toUnits(startIndex));
 }
 
 // A plain box has one run of text with nothing to tell about it.
@@ -182,19 +206,43 @@ QString AccessibleTextBox::attributes(int offset, int* startOffset, int* endOffs
     return {};
 }
 
+// An edit goes the way a typed one does, so that it is one step of the box's undo and its change
+// reaches the mirror; a range outside the text changes nothing.
+void AccessibleTextBox::edit(int startOffset, int endOffset, const QString& text)
+{
+    const CharacterOffsets offsets(box()->text());
+    if (!editable() || !offsets.holds(startOffset) || !offsets.holds(endOffset) ||
+        startOffset > endOffset)
+        return;
+    const int start = offsets.toUnits(startOffset);
+    const int end = offsets.toUnits(endOffset);
+    if (start == end && text.isEmpty())
+        return;
+    // The box keeps typing that goes on at the caret in one undo step; an edit at the caret
+    // would join it unless the caret moves first.
+    box()->deselect();
+    if (start == end && box()->cursorPosition() == start)
+        box()->setCursorPosition(start == 0 ? static_cast<int>(box()->text().size()) : 0);
+    box()->setSelection(start, end - start);
+    if (text.isEmpty())
+        box()->del();
+    else
+        box()->insert(text);
+}
+
 void AccessibleTextBox::deleteText(int startOffset, int endOffset)
 {
-    edit(box()->text().remove(startOffset, endOffset - startOffset));
+    edit(startOffset, endOffset, {});
 }
 
 void AccessibleTextBox::insertText(int offset, const QString& text)
 {
-    edit(box()->text().insert(offset, text));
+    edit(offset, offset, text);
 }
 
 void AccessibleTextBox::replaceText(int startOffset, int endOffset, const QString& text)
 {
-    edit(box()->text().replace(startOffset, endOffset - startOffset, text));
+    edit(startOffset, endOffset, text);
 }
 
 } // namespace glimmox::qt

@@ -6,9 +6,12 @@ class QLineEdit;
 
 namespace glimmox::qt {
 
+class CharacterOffsets;
+
 // A single-line box as assistive technology meets it: text to read, select and copy and, unless
 // the box is read-only, to edit. A read-only box says so and offers no editing, so nothing on the
-// accessibility bus can change what the user cannot.
+// accessibility bus can change what the user cannot. Every place is counted in characters, as the
+// bus counts them, and every question is answered here rather than by the toolkit's defaults.
 class AccessibleTextBox : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {
@@ -45,10 +48,14 @@ class AccessibleTextBox : public QAccessibleWidget,
     void replaceText(int startOffset, int endOffset, const QString& text) override;
 
   private:
+    enum class Side { Before, At, After };
+
     QLineEdit* box() const;
-    int resolved(int offset) const;
+    int resolved(int offset, const CharacterOffsets& offsets) const;
     bool editable() const;
-    void edit(const QString& text);
+    QString piece(Side side, int offset, QAccessible::TextBoundaryType boundaryType,
+                  int* startOffset, int* endOffset) const;
+    void edit(int startOffset, int endOffset, const QString& text);
 };
 
 } // namespace glimmox::qt

@@ -128,8 +128,10 @@ void AccessibilityTest::boxesReadTheirTextAndItsPlaces()
     QCOMPARE(output->characterCount(), 11);
     QCOMPARE(output->text(0, 11), QStringLiteral("dlrow olleH"));
     int start = 0, end = 0;
+    // A word runs to the start of the next one, as the bus's word-start boundary has it.
     QCOMPARE(output->textAtOffset(2, QAccessible::WordBoundary, &start, &end),
-             QStringLiteral("dlrow"));
+             QStringLiteral("dlrow "));
+    QCOMPARE(std::make_pair(start, end), std::make_pair(0, 6));
     QCOMPARE(accessible(*form, Name::OutputBox)->text(QAccessible::Value),
              QStringLiteral("dlrow olleH"));
 
