@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window as a screen reader meets it, through the real accessibility bus: a private D-Bus
 # session, the AT-SPI bus and its registry as at-spi2-core starts them, the program under Xvfb
-# with openbox, and atspi_check.py reading and working the tree as an assistive tool does.
+# with openbox, and a check (atspi_check.py unless another is named) reading and working the tree
+# as an assistive tool does. Usage: atspi_test.sh PROGRAM [CHECK]; every check ends pressing Close.
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 
@@ -12,8 +13,13 @@ fi
 
 source "$HERE/../window/xsession.sh"
 PROGRAM=$1
+CHECK=${2:-atspi_check.py}
+# A check that no longer hears from the program fails rather than waits.
+CHECK_TIMEOUT_S=240
 # The system's Python, which has the AT-SPI bindings whatever else is first on the PATH.
 PYTHON=/usr/bin/python3
+# The checks share a module; nothing is left compiled beside the sources.
+export PYTHONDONTWRITEBYTECODE=1
 
 export XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -34,7 +40,8 @@ wait_for a11y_bus_up || fail "the accessibility bus did not start: $(cat "$WORK/
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_app "$PROGRAM"
 
-"$PYTHON" "$HERE/atspi_check.py" "$WIN" || fail "the checks through the accessibility bus failed"
+timeout "$CHECK_TIMEOUT_S" "$PYTHON" "$HERE/$CHECK" "$WIN" "$SHOT" ||
+    fail "the checks through the accessibility bus failed"
 
 wait_for sh -c "! kill -0 $APP_PID 2>/dev/null" || fail "pressing Close did not end the program"
 status=0

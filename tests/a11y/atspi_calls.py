@@ -1,0 +1,50 @@
+"""What the accessibility checks share: calls on the bus that fail rather than wait, and checks
+that are counted and reported at the end."""
+
+import sys
+import time
+
+CALL_TIMEOUT_MS = 5000
+WAIT_S = 10
+FAILURES = []
+
+
+def fail(message):
+    print(f"FAIL: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def check(condition, what):
+    if condition:
+        print(f"ok: {what}")
+    else:
+        print(f"FAIL: {what}", file=sys.stderr)
+        FAILURES.append(what)
+
+
+def expect_eq(actual, expected, what):
+    check(actual == expected, f"{what}" if actual == expected
+          else f"{what}: expected {expected!r}, got {actual!r}")
+
+
+def call(what, function, *args):
+    """One call on the bus; an error or a time-out (a program that no longer answers) ends the test."""
+    try:
+        return function(*args)
+    except Exception as error:  # noqa: BLE001 - whatever the bus raised is the failure
+        fail(f"{what} did not answer: {error}")
+
+
+def wait_until(condition, what):
+    deadline = time.monotonic() + WAIT_S
+    while time.monotonic() < deadline:
+        if condition():
+            return True
+        time.sleep(0.1)
+    check(False, what)
+    return False
+
+
+def finish():
+    if FAILURES:
+        fail(f"{len(FAILURES)} checks failed")
