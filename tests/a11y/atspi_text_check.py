@@ -12,6 +12,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 import pyatspi  # noqa: E402
 
+import atspi_text_edits  # noqa: E402
 from atspi_calls import CALL_TIMEOUT_MS, call, check, expect_eq, fail, finish, wait_until  # noqa: E402
 
 WINDOW, SHOT = sys.argv[1], sys.argv[2]
@@ -205,8 +206,11 @@ def places_in_characters(upper, lower):
 def main():
     Atspi.set_timeout(CALL_TIMEOUT_MS, CALL_TIMEOUT_MS)
     upper, lower, close = find_boxes()
+    # First, while the upper box's undo history holds only what these checks type.
+    atspi_text_edits.edits(upper, lower)
     queries(upper, lower)
     places_in_characters(upper, lower)
+    atspi_text_edits.extents(upper, lower, SHOT)
     call("Close", close.queryAction().doAction, 0)
     print("ok: Close was pressed")
     finish()

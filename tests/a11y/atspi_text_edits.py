@@ -1,0 +1,118 @@
+"""Edits of the boxes through the bus, and where the bus says their characters are drawn."""
+
+import subprocess
+
+import pyatspi
+
+from atspi_calls import call, check, expect_eq, wait_until
+
+INK_BELOW = 128  # grey level under which a pixel of the white box is a glyph's
+GLYPH_SLACK = 1  # a glyph's antialiased edge may reach a pixel past its box
+
+
+def read(box):
+    return call("GetText", box.queryText().getText, 0, -1)
+
+
+def mirrored(upper, lower, value, what):
+    return wait_until(lambda: read(upper) == value and read(lower) == value[::-1], what)
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "100", *names], check=True)
+
+
+def edits(upper, lower):
+    call("SetTextContents", upper.queryEditableText().setTextContents, "")
+    mirrored(upper, lower, "", "the boxes start the edits empty")
+    subprocess.run(["xdotool", "type", "--delay", "50", "Hello"], check=True)
+    mirrored(upper, lower, "Hello", "typed Hello is mirrored")
+    editable = upper.queryEditableText()
+    refused = [
+        ("a deletion from -3 to 0", editable.deleteText, -3, 0),
+        ("a deletion past the end", editable.deleteText, 3, 9),
+        ("a deletion from 4 back to 2", editable.deleteText, 4, 2),
+        ("an insertion at 20", editable.insertText, 20, "x", 1),
+        ("an insertion at -1", editable.insertText, -1, "x", 1),
+        ("an insertion just past the end", editable.insertText, 6, "x", 1),
+    ]
+    for name, function, *args in refused:
+        call(name, function, *args)
+        expect_eq(read(upper), "Hello", f"{name} is refused and changes nothing")
+    expect_eq(read(lower), "olleH", "the lower box still mirrors Hello")
+
+    call("InsertText", editable.insertText, 5, " world", 6)
+    mirrored(upper, lower, "Hello world", "an insertion at the end is mirrored")
+    call("DeleteText", editable.deleteText, 0, 1)
+    mirrored(upper, lower, "ello world", "a deletion of the first letter is mirrored")
+    keys("ctrl+z")
+    mirrored(upper, lower, "Hello world", "Ctrl+Z undoes the deletion alone")
+    keys("ctrl+z")
+    mirrored(upper, lower, "Hello", "Ctrl+Z then undoes the insertion alone")
+    keys("ctrl+z")
+    mirrored(upper, lower, "", "Ctrl+Z then undoes the typing")
+    call("SetTextContents", editable.setTextContents, "Glimmox")
+    mirrored(upper, lower, "Glimmox", "a new text through the bus is mirrored")
+    keys("ctrl+z")
+    mirrored(upper, lower, "", "Ctrl+Z brings back the text before it")
+    keys("ctrl+shift+z")
+    mirrored(upper, lower, "Glimmox", "Ctrl+Shift+Z makes it again")
+
+
+def grey(shot, x, y, width, height):
+    """The screenshot's pixels in a rectangle, as rows of grey levels."""
+    pgm = subprocess.run(["convert", shot, "-crop", f"{width}x{height}+{x}+{y}", "+repage",
+                          "-colorspace", "Gray", "-depth", "8", "pgm:-"],
+                         capture_output=True, check=True).stdout
+    header, rest = pgm.split(b"\n", 3)[:3], pgm.split(b"\n", 3)[3]
+    columns, rows = map(int, header[1].split())
+    return [rest[row * columns:(row + 1) * columns] for row in range(rows)]
+
+
+def ink_columns(shot, x, y, width, height):
+    pixels = grey(shot, x, y, width, height)
+    return {x + column for column in range(width)
+            if any(row[column] < INK_BELOW for row in pixels)}
+
+
+def glyphs_in_their_boxes(name, box, value, shot):
+    text = box.queryText()
+    boxes = [call("GetCharacterExtents", text.getCharacterExtents, offset, pyatspi.DESKTOP_COORDS)
+             for offset in range(len(value))]
+    outline = call("GetExtents", box.queryComponent().getExtents, pyatspi.DESKTOP_COORDS)
+    for offset, (x, y, width, height) in enumerate(boxes):
+        inside = (outline.x <= x and x + width <= outline.x + outline.width and
+                  outline.y <= y and y + height <= outline.y + outline.height and width > 0)
+        check(inside, f"{name}: the box of character {offset} lies in the text box")
+    top, height = boxes[0][1], boxes[0][3]
+    ink = ink_columns(shot, outline.x + 2, top, outline.width - 4, height)
+    for offset, (x, _, width, _) in enumerate(boxes):
+        own = {column for column in ink if x - GLYPH_SLACK <= column < x + width + GLYPH_SLACK}
+        if value[offset] == " ":
+            check(not {c for c in own if x + GLYPH_SLACK <= c < x + width - GLYPH_SLACK},
+                  f"{name}: nothing is drawn in the box of the space at {offset}")
+        else:
+            check(bool(own), f"{name}: the glyph of character {offset} is drawn in its box "
+                             f"{(x, width)}")
+    placed = {column for offset, (x, _, width, _) in enumerate(boxes) if value[offset] != " "
+              for column in range(x - GLYPH_SLACK, x + width + GLYPH_SLACK)}
+    expect_eq(sorted(ink - placed), [], f"{name}: every glyph pixel lies in a character's box "
+                                        f"{[(x, width) for x, _, width, _ in boxes]}")
+    for offset, (x, y, width, height) in enumerate(boxes):
+        expect_eq(call("GetOffsetAtPoint", text.getOffsetAtPoint, x + width // 2, y + height // 2,
+                       pyatspi.DESKTOP_COORDS), offset,
+                  f"{name}: the character at the middle of box {offset} is character {offset}")
+
+
+def extents(upper, lower, shot):
+    for direction, value in (("left to right", "l    l    l"), ("right to left", "ו    ו    ו")):
+        call("SetTextContents", upper.queryEditableText().setTextContents, value)
+        mirrored(upper, lower, value, f"{direction}: the text is in both boxes")
+        # The read-only box draws no caret, so the focus there leaves only glyphs to be seen.
+        call("GrabFocus", lower.queryComponent().grabFocus)
+        wait_until(lambda: pyatspi.STATE_FOCUSED in lower.getState().getStates(),
+                   "the lower box takes the focus")
+        subprocess.run(["import", "-window", "root", shot], check=True)
+        glyphs_in_their_boxes(f"{direction}, upper box", upper, value, shot)
+        glyphs_in_their_boxes(f"{direction}, lower box", lower, value[::-1], shot)
+
