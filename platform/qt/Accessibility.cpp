@@ -6,6 +6,7 @@
 #include "FormWindow.h"
 #include "ImageControl.h"
 #include "TextBox.h"
+#include "TextChangeAnnouncer.h"
 
 namespace glimmox::qt {
 
@@ -28,6 +29,7 @@ void InstallAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleFor);
+        TextChangeAnnouncer::install();
         return true;
     }();
     (void)installed;

@@ -9,11 +9,11 @@ import sys
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 import atspi_text_edits  # noqa: E402
-from atspi_calls import CALL_TIMEOUT_MS, call, check, expect_eq, fail, finish, wait_until  # noqa: E402
+from atspi_calls import CALL_TIMEOUT_MS, WAIT_S, call, check, expect_eq, fail, finish, wait_until  # noqa: E402
 
 WINDOW, SHOT = sys.argv[1], sys.argv[2]
 EMOJI = "\U0001F600"
@@ -203,6 +203,57 @@ def places_in_characters(upper, lower):
               "the lower box's selection reads back in characters, a lone half as one")
 
 
+HEARD = []
+
+
+def heard(event):
+    HEARD.append((event.type, event.source.name, event.detail1, event.detail2, event.any_data))
+
+
+def heard_after(action, wanted):
+    """The text events heard once action ran, until one of them is wanted or time runs out."""
+    loop = GLib.MainLoop()
+
+    def act():
+        HEARD.clear()
+        action()
+        return False
+
+    def heard_enough():
+        if any(wanted(event) for event in HEARD):
+            loop.quit()
+        return True
+
+    sources = [GLib.timeout_add(500, act), GLib.timeout_add(100, heard_enough),
+               GLib.timeout_add_seconds(WAIT_S, loop.quit)]
+    loop.run()
+    for source in sources:
+        if GLib.MainContext.default().find_source_by_id(source):
+            GLib.source_remove(source)
+    return list(HEARD)
+
+
+def changes_in_characters(upper, lower):
+    set_upper(upper, lower, f"{EMOJI}x", reversed_units(f"{EMOJI}x"))
+    inserted = f"a{EMOJI}b"
+    old_mirror, new_mirror = reversed_units(f"{EMOJI}x"), reversed_units(f"{EMOJI}x{inserted}")
+    # Told by the lower box last, once the upper box's change is mirrored.
+    last = ("object:text-changed:insert", "Reversed text", 0, 7, new_mirror)
+    events = heard_after(
+        # The bus's length is in 16-bit units here: the toolkit cuts the text to it.
+        lambda: call("InsertText", upper.queryEditableText().insertText, 2, inserted, 4),
+        lambda event: event == last)
+    told = [event for event in events if event[4] in (inserted, old_mirror, new_mirror)]
+    expect_eq(told, [("object:text-changed:insert", "Text", 2, 3, inserted),
+                     ("object:text-changed:delete", "Reversed text", 0, 3, old_mirror), last],
+              "the changes are told at their places and with their lengths in characters, "
+              "a lone half as one")
+    carets = [event[2] for event in events[events.index(told[0]):]
+              if event[0] == "object:text-caret-moved" and event[1] == "Text"] if told else []
+    check(bool(carets) and carets[-1] == 5,
+          f"the caret is told to stand after the insertion, at character 5: {carets}")
+
+
 def main():
     Atspi.set_timeout(CALL_TIMEOUT_MS, CALL_TIMEOUT_MS)
     upper, lower, close = find_boxes()
@@ -210,6 +261,8 @@ def main():
     atspi_text_edits.edits(upper, lower)
     queries(upper, lower)
     places_in_characters(upper, lower)
+    pyatspi.Registry.registerEventListener(heard, "object:text-changed", "object:text-caret-moved")
+    changes_in_characters(upper, lower)
     atspi_text_edits.extents(upper, lower, SHOT)
     call("Close", close.queryAction().doAction, 0)
     print("ok: Close was pressed")
