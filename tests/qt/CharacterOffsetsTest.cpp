@@ -33,6 +33,8 @@ void CharacterOffsetsTest::placesInCharactersAndUnits_data()
         << QString::fromUtf16(u"\xDE00\xD83D") << std::vector<int>{0, 1, 2};
     QTest::newRow("lone high half at the end")
         << QString::fromUtf16(u"a\xD83D") << std::vector<int>{0, 1, 2};
+    QTest::newRow("lone high half before a letter")
+        << QString::fromUtf16(u"\xD83D" u"b") << std::vector<int>{0, 1, 2};
     QTest::newRow("lone low half first")
         << QString::fromUtf16(u"\xDE00" u"b") << std::vector<int>{0, 1, 2};
     QTest::newRow("combining mark is a character")
