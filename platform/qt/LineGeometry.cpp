@@ -54,8 +54,8 @@ QRect LineGeometry::characterBox(int unit) const
 {
     if (unit < 0 || unit >= length_)
         return {};
-    const int start = layout_.isValidCursorPosition(unit) ? unit
-                                                          : layout_.previousCursorPosition(unit);
+    const int start =
+        layout_.isValidCursorPosition(unit) ? unit : layout_.previousCursorPosition(unit);
     const int end = layout_.nextCursorPosition(start);
     const int from = xOf(start);
     const int to = xOf(end);

@@ -32,9 +32,7 @@ TextBoundaries::TextBoundaries(const QString& text, QAccessible::TextBoundaryTyp
         edges_ = edgesOf(text, QTextBoundaryFinder::Grapheme, false);
         lastPieceReachesEnd_ = false;
         break;
-    case QAccessible::WordBoundary:
-        edges_ = edgesOf(text, QTextBoundaryFinder::Word, true);
-        break;
+    case QAccessible::WordBoundary: edges_ = edgesOf(text, QTextBoundaryFinder::Word, true); break;
     case QAccessible::SentenceBoundary:
         edges_ = edgesOf(text, QTextBoundaryFinder::Sentence, false);
         break;

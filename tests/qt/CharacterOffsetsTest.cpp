@@ -33,10 +33,12 @@ void CharacterOffsetsTest::placesInCharactersAndUnits_data()
         << QString::fromUtf16(u"\xDE00\xD83D") << std::vector<int>{0, 1, 2};
     QTest::newRow("lone high half at the end")
         << QString::fromUtf16(u"a\xD83D") << std::vector<int>{0, 1, 2};
-    QTest::newRow("lone high half before a letter")
-        << QString::fromUtf16(u"\xD83D" u"b") << std::vector<int>{0, 1, 2};
-    QTest::newRow("lone low half first")
-        << QString::fromUtf16(u"\xDE00" u"b") << std::vector<int>{0, 1, 2};
+    QTest::newRow("lone high half before a letter") << QString::fromUtf16(u"\xD83D"
+                                                                          u"b")
+                                                    << std::vector<int>{0, 1, 2};
+    QTest::newRow("lone low half first") << QString::fromUtf16(u"\xDE00"
+                                                               u"b")
+                                         << std::vector<int>{0, 1, 2};
     QTest::newRow("combining mark is a character")
         << QString::fromUtf16(u"e\u0301") << std::vector<int>{0, 1, 2};
     QTest::newRow("two pairs") << emoji + emoji << std::vector<int>{0, 2, 4};

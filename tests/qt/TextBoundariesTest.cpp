@@ -37,8 +37,8 @@ void TextBoundariesTest::piecesAroundAPlace_data()
     const QString two = QStringLiteral("Hi there ");
     QTest::newRow("word at the end of a text ending in a letter")
         << hello << QAccessible::WordBoundary << 5 << kNone << Range{0, 5} << kNone;
-    QTest::newRow("sentence at the end") << hello << QAccessible::SentenceBoundary << 5 << kNone
-                                         << Range{0, 5} << kNone;
+    QTest::newRow("sentence at the end")
+        << hello << QAccessible::SentenceBoundary << 5 << kNone << Range{0, 5} << kNone;
     QTest::newRow("character at the end")
         << hello << QAccessible::CharBoundary << 5 << Range{4, 5} << kNone << kNone;
     QTest::newRow("empty text") << QString() << QAccessible::WordBoundary << 0 << kNone << kNone
@@ -52,14 +52,14 @@ void TextBoundariesTest::piecesAroundAPlace_data()
     QTest::newRow("leading spaces are a piece of their own")
         << QStringLiteral("  hi") << QAccessible::WordBoundary << 0 << kNone << Range{0, 2}
         << Range{2, 4};
-    QTest::newRow("sentences") << QStringLiteral("Hi. Bye.") << QAccessible::SentenceBoundary
-                               << 5 << Range{0, 4} << Range{4, 8} << kNone;
+    QTest::newRow("sentences") << QStringLiteral("Hi. Bye.") << QAccessible::SentenceBoundary << 5
+                               << Range{0, 4} << Range{4, 8} << kNone;
     QTest::newRow("surrogate pair is one character")
         << QString::fromUtf16(u"a\U0001F600b") << QAccessible::CharBoundary << 1 << Range{0, 1}
         << Range{1, 3} << Range{3, 4};
     QTest::newRow("letter with its mark")
-        << QString::fromUtf16(u"e\u0301x") << QAccessible::CharBoundary << 1 << kNone
-        << Range{0, 2} << Range{2, 3};
+        << QString::fromUtf16(u"e\u0301x") << QAccessible::CharBoundary << 1 << kNone << Range{0, 2}
+        << Range{2, 3};
     QTest::newRow("right to left words")
         << QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD")
         << QAccessible::WordBoundary << 9 << Range{0, 5} << Range{5, 9} << kNone;
