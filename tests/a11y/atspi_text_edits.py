@@ -8,6 +8,7 @@ from atspi_calls import call, check, expect_eq, wait_until
 
 INK_BELOW = 128  # grey level under which a pixel of the white box is a glyph's
 GLYPH_SLACK = 1  # a glyph's antialiased edge may reach a pixel past its box
+FRAME = 2  # the box's frame, inside its outline
 
 
 def read(box):
@@ -75,18 +76,24 @@ def ink_columns(shot, x, y, width, height):
             if any(row[column] < INK_BELOW for row in pixels)}
 
 
-def glyphs_in_their_boxes(name, box, value, shot):
+def glyphs_in_their_boxes(name, box, value, shot, scrolled):
     text = box.queryText()
     boxes = [call("GetCharacterExtents", text.getCharacterExtents, offset, pyatspi.DESKTOP_COORDS)
              for offset in range(len(value))]
     outline = call("GetExtents", box.queryComponent().getExtents, pyatspi.DESKTOP_COORDS)
-    for offset, (x, y, width, height) in enumerate(boxes):
-        inside = (outline.x <= x and x + width <= outline.x + outline.width and
-                  outline.y <= y and y + height <= outline.y + outline.height and width > 0)
-        check(inside, f"{name}: the box of character {offset} lies in the text box")
-    top, height = boxes[0][1], boxes[0][3]
-    ink = ink_columns(shot, outline.x + 2, top, outline.width - 4, height)
-    for offset, (x, _, width, _) in enumerate(boxes):
+    left, right = outline.x + FRAME, outline.x + outline.width - FRAME
+    shown = [offset for offset, (x, y, width, height) in enumerate(boxes)
+             if left <= x and x + width <= right and width > 0 and
+             outline.y <= y and y + height <= outline.y + outline.height]
+    if scrolled:
+        check(0 < len(shown) < len(value), f"{name}: a scrolled line shows {len(shown)} of "
+                                           f"{len(value)} characters")
+    else:
+        expect_eq(shown, list(range(len(value))), f"{name}: every character's box lies in the box")
+    top, height = boxes[shown[0]][1], boxes[shown[0]][3]
+    ink = ink_columns(shot, left, top, right - left, height)
+    for offset in shown:
+        x, _, width, _ = boxes[offset]
         own = {column for column in ink if x - GLYPH_SLACK <= column < x + width + GLYPH_SLACK}
         if value[offset] == " ":
             check(not {c for c in own if x + GLYPH_SLACK <= c < x + width - GLYPH_SLACK},
@@ -96,16 +103,23 @@ def glyphs_in_their_boxes(name, box, value, shot):
                              f"{(x, width)}")
     placed = {column for offset, (x, _, width, _) in enumerate(boxes) if value[offset] != " "
               for column in range(x - GLYPH_SLACK, x + width + GLYPH_SLACK)}
-    expect_eq(sorted(ink - placed), [], f"{name}: every glyph pixel lies in a character's box "
-                                        f"{[(x, width) for x, _, width, _ in boxes]}")
-    for offset, (x, y, width, height) in enumerate(boxes):
+    expect_eq(sorted(ink - placed), [], f"{name}: every glyph pixel lies in a character's box")
+    for offset in shown:
+        x, y, width, height = boxes[offset]
         expect_eq(call("GetOffsetAtPoint", text.getOffsetAtPoint, x + width // 2, y + height // 2,
                        pyatspi.DESKTOP_COORDS), offset,
                   f"{name}: the character at the middle of box {offset} is character {offset}")
 
 
+# Short lines, then lines too long for the box, which scrolls to keep the caret (at the end) in
+# sight: to the right for a left-to-right line, to the left for a right-to-left one.
+LINES = [("left to right", "l    l    l", False), ("right to left", "ו    ו    ו", False),
+         ("scrolled left to right", "l    " * 40 + "l", True),
+         ("scrolled right to left", "ו    " * 40 + "ו", True)]
+
+
 def extents(upper, lower, shot):
-    for direction, value in (("left to right", "l    l    l"), ("right to left", "ו    ו    ו")):
+    for direction, value, scrolled in LINES:
         call("SetTextContents", upper.queryEditableText().setTextContents, value)
         mirrored(upper, lower, value, f"{direction}: the text is in both boxes")
         # The read-only box draws no caret, so the focus there leaves only glyphs to be seen.
@@ -113,6 +127,5 @@ def extents(upper, lower, shot):
         wait_until(lambda: pyatspi.STATE_FOCUSED in lower.getState().getStates(),
                    "the lower box takes the focus")
         subprocess.run(["import", "-window", "root", shot], check=True)
-        glyphs_in_their_boxes(f"{direction}, upper box", upper, value, shot)
-        glyphs_in_their_boxes(f"{direction}, lower box", lower, value[::-1], shot)
-
+        glyphs_in_their_boxes(f"{direction}, upper box", upper, value, shot, scrolled)
+        glyphs_in_their_boxes(f"{direction}, lower box", lower, value[::-1], shot, scrolled)
