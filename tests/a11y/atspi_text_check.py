@@ -243,13 +243,17 @@ def changes_in_characters(upper, lower):
         # The bus's length is in 16-bit units here: the toolkit cuts the text to it.
         lambda: call("InsertText", upper.queryEditableText().insertText, 2, inserted, 4),
         lambda event: event == last)
-    told = [event for event in events if event[4] in (inserted, old_mirror, new_mirror)]
+    # What the bus told before the insertion (of the text set first) may still be arriving.
+    first = next((index for index, event in enumerate(events)
+                  if event[:2] == ("object:text-changed:insert", "Text") and event[4] == inserted),
+                 0)
+    told = [event for event in events[first:] if event[0].startswith("object:text-changed")]
     expect_eq(told, [("object:text-changed:insert", "Text", 2, 3, inserted),
                      ("object:text-changed:delete", "Reversed text", 0, 3, old_mirror), last],
               "the changes are told at their places and with their lengths in characters, "
               "a lone half as one")
-    carets = [event[2] for event in events[events.index(told[0]):]
-              if event[0] == "object:text-caret-moved" and event[1] == "Text"] if told else []
+    carets = [event[2] for event in events[first:]
+              if event[0] == "object:text-caret-moved" and event[1] == "Text"]
     check(bool(carets) and carets[-1] == 5,
           f"the caret is told to stand after the insertion, at character 5: {carets}")
 
