@@ -22,6 +22,7 @@ class CharacterOffsets {
 
   private:
     bool pairStartsAt(qsizetype unit) const;
+    int pairsBefore(qsizetype end) const;
 
     QString text_;
     int count_ = 0;
