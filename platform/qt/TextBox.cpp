@@ -1,10 +1,11 @@
 #include "TextBox.h"
 
 #include <QClipboard>
-#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRawFont>
 
 #include <algorithm>
 #include <limits>
@@ -14,14 +15,15 @@ namespace glimmox::qt {
 namespace {
 
 // A line edit lays out and paints its whole line on every change. Up to this many units the box
-// shapes its text as the toolkit does by default; past it, shaping tens of thousands of glyphs,
-// nearly all of them off screen, would cost a keystroke more than a frame.
-constexpr qsizetype kShapedLength = 500;
+// keeps the toolkit's default font, fallbacks and all; past it, looking each glyph up through the
+// fallback fonts costs a long line about a tenth of its layout and painting.
+constexpr qsizetype kDefaultFontLength = 500;
 
-QFont withStrategy(QFont font, QFont::StyleStrategy flag, bool on)
+QFont withoutFallbacks(QFont font, bool skip)
 {
     const int strategy = font.styleStrategy();
-    font.setStyleStrategy(QFont::StyleStrategy(on ? strategy | flag : strategy & ~flag));
+    font.setStyleStrategy(QFont::StyleStrategy(skip ? strategy | QFont::NoFontMerging
+                                                    : strategy & ~QFont::NoFontMerging));
     return font;
 }
 
@@ -31,12 +33,7 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 {
     setMaxLength(std::numeric_limits<int>::max());
     // Connected before anyone else is, so the font fits the text before the text's handlers run.
-    connect(this, &QLineEdit::textChanged, this, &TextBox::fitShapingToText);
-}
-
-bool TextBox::shapingSkipped() const
-{
-    return (font().styleStrategy() & QFont::PreferNoShaping) != 0;
+    connect(this, &QLineEdit::textChanged, this, &TextBox::fitFontToText);
 }
 
 bool TextBox::fallbacksSkipped() const
@@ -44,44 +41,43 @@ bool TextBox::fallbacksSkipped() const
     return (font().styleStrategy() & QFont::NoFontMerging) != 0;
 }
 
-// A long text in scripts that read well unshaped is laid out unshaped. Looking each glyph up
-// through the fallback fonts as well costs such a line about a tenth of its layout and painting:
-// where the box's own font has every character, no fallback would be used, and it is left out.
-void TextBox::fitShapingToText()
+// Where the box's own font has every character, no fallback would be used: the text is shaped
+// and drawn exactly as with them.
+void TextBox::fitFontToText()
 {
     const QString current = text();
-    const bool skip = current.size() > kShapedLength && readsWellUnshaped(current);
-    setLayoutShortcuts(skip, skip && ownFontHasAll(current));
+    skipFallbacks(!composing_ && current.size() > kDefaultFontLength && fitsGlyphTable(current) &&
+                  ownFontHasAll(current));
 }
 
 // One pass with no early way out, which the compiler turns into vector code.
-bool TextBox::readsWellUnshaped(const QString& text)
+bool TextBox::fitsGlyphTable(const QString& text)
 {
     char16_t highest = 0;
     for (const QChar unit : text)
         highest = std::max(highest, unit.unicode());
-    return highest < kFirstScriptNeedingShaping;
+    return highest < kGlyphTableSize;
 }
 
-// Only for a text that reads well unshaped, whose units all have a place in the table.
+// Only for a text whose units all have a place in the table. The font's own glyphs are those of
+// the family it names, whatever script a unit belongs to.
 bool TextBox::ownFontHasAll(const QString& text)
 {
     bool all = true;
     for (const QChar unit : text) {
         Glyph& glyph = ownGlyph_[unit.unicode()];
         if (glyph == Glyph::Unknown) {
-            const QFontMetrics ownFont(withStrategy(font(), QFont::NoFontMerging, true));
-            glyph = ownFont.inFont(unit) ? Glyph::Own : Glyph::Fallback;
+            const QRawFont ownFont = QRawFont::fromFont(withoutFallbacks(font(), true));
+            glyph = ownFont.supportsCharacter(unit) ? Glyph::Own : Glyph::Fallback;
         }
         all &= glyph == Glyph::Own;
     }
     return all;
 }
 
-void TextBox::setLayoutShortcuts(bool skipShaping, bool skipFallbacks)
+void TextBox::skipFallbacks(bool skip)
 {
-    const QFont wanted = withStrategy(withStrategy(font(), QFont::PreferNoShaping, skipShaping),
-                                      QFont::NoFontMerging, skipFallbacks);
+    const QFont wanted = withoutFallbacks(font(), skip);
     if (wanted.styleStrategy() != font().styleStrategy())
         setFont(wanted);
 }
@@ -93,20 +89,40 @@ void TextBox::changeEvent(QEvent* event)
     QLineEdit::changeEvent(event);
 }
 
-// A paste may bring any length, and the box lays its text out before anyone hears of the change:
-// the paste is laid out unshaped (with the fallback fonts, for whatever it brings), then the box
-// settles on what fits the text it now holds.
-void TextBox::pasteUnshaped(const std::function<void()>& paste)
+// The fallbacks come back before a composition is first laid out, and go again only once it has
+// ended (with whatever it put into the text).
+void TextBox::inputMethodEvent(QInputMethodEvent* event)
 {
-    setLayoutShortcuts(true, false);
+    const bool composing = !isReadOnly() && !event->preeditString().isEmpty();
+    if (composing) {
+        composing_ = true;
+        fitFontToText();
+    }
+    QLineEdit::inputMethodEvent(event);
+    if (!composing) {
+        composing_ = false;
+        fitFontToText();
+    }
+}
+
+// A paste may bring any length, and the box lays its text out before anyone hears of the change:
+// the font is fitted to what the text will hold before the paste, so that a long paste is not
+// laid out twice, and settled on the text it does hold after it.
+void TextBox::pasteFitted(QClipboard::Mode mode, const std::function<void()>& paste)
+{
+    const QString current = text();
+    const QString incoming = QGuiApplication::clipboard()->text(mode);
+    skipFallbacks(!composing_ && current.size() + incoming.size() > kDefaultFontLength &&
+                  fitsGlyphTable(current) && fitsGlyphTable(incoming) && ownFontHasAll(current) &&
+                  ownFontHasAll(incoming));
     paste();
-    fitShapingToText();
+    fitFontToText();
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
     if (!isReadOnly() && event->matches(QKeySequence::Paste))
-        pasteUnshaped([this, event] { QLineEdit::keyPressEvent(event); });
+        pasteFitted(QClipboard::Clipboard, [this, event] { QLineEdit::keyPressEvent(event); });
     else
         QLineEdit::keyPressEvent(event);
 }
@@ -114,7 +130,7 @@ void TextBox::keyPressEvent(QKeyEvent* event)
 void TextBox::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!isReadOnly() && event->button() == Qt::MiddleButton)
-        pasteUnshaped([this, event] { QLineEdit::mouseReleaseEvent(event); });
+        pasteFitted(QClipboard::Selection, [this, event] { QLineEdit::mouseReleaseEvent(event); });
     else
         QLineEdit::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))

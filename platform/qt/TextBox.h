@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 
 #include <array>
@@ -7,42 +8,43 @@
 
 namespace glimmox::qt {
 
-// The toolkit's single-line text box, with no length limit and a Click of its own. A long text in
-// a script that reads well unshaped is laid out without the font's optional shaping, and, where
-// the box's own font has every character of it, without looking through fallback fonts.
+// The toolkit's single-line text box, with no length limit and a Click of its own. A long text
+// whose every character the box's own font has is laid out without looking through fallback
+// fonts, which draws it the same and costs less.
 class TextBox : public QLineEdit {
   public:
     explicit TextBox(QWidget* parent);
 
     void onClick(std::function<void()> handler) { clicked_ = std::move(handler); }
 
-    // Whether the box lays its text out without optional shaping (kerning, ligatures), and without
-    // looking through fallback fonts.
-    bool shapingSkipped() const;
+    // Whether the box lays its text out without looking through fallback fonts.
     bool fallbacksSkipped() const;
 
   protected:
     void changeEvent(QEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    // Hebrew, Arabic and the scripts after them may need shaping to be legible; those before
-    // (Latin, Greek, Cyrillic, Armenian and their combining marks) lose only kerning and ligatures
-    // without it.
-    static constexpr char16_t kFirstScriptNeedingShaping = 0x0590;
+    // The units whose glyphs the box remembers the origin of: Latin, Greek, Cyrillic, Armenian
+    // and their combining marks.
+    static constexpr char16_t kGlyphTableSize = 0x0590;
 
     enum class Glyph : unsigned char { Unknown, Own, Fallback };
 
-    void fitShapingToText();
-    static bool readsWellUnshaped(const QString& text);
+    void fitFontToText();
+    static bool fitsGlyphTable(const QString& text);
     bool ownFontHasAll(const QString& text);
-    void setLayoutShortcuts(bool skipShaping, bool skipFallbacks);
-    void pasteUnshaped(const std::function<void()>& paste);
+    void skipFallbacks(bool skip);
+    void pasteFitted(QClipboard::Mode mode, const std::function<void()>& paste);
 
     std::function<void()> clicked_;
-    // Where the glyph of each unit a text laid out unshaped may hold comes from, once asked.
-    std::array<Glyph, kFirstScriptNeedingShaping> ownGlyph_{};
+    // An input method's composition is drawn in the line but is not in the text, and may hold
+    // anything: while there is one, the fallback fonts stay.
+    bool composing_ = false;
+    // Where the glyph of each unit in the table comes from, once asked.
+    std::array<Glyph, kGlyphTableSize> ownGlyph_{};
 };
 
 } // namespace glimmox::qt
