@@ -3,6 +3,7 @@
 #include "platform/qt/TextBox.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
@@ -134,6 +135,8 @@ class TextBoxDrawingTest : public QObject {
     void aLetterTheFontLacksStillComesFromAFallback();
     void compositionAfterALongTextLooksAsInAPlainBox_data();
     void compositionAfterALongTextLooksAsInAPlainBox();
+    void pasteLooksAsInAPlainBox_data();
+    void pasteLooksAsInAPlainBox();
 };
 
 void TextBoxDrawingTest::longTextLooksAsAPlainBoxShowsIt_data()
@@ -230,6 +233,34 @@ void TextBoxDrawingTest::compositionAfterALongTextLooksAsInAPlainBox()
         compose(*edit, thenPreedit, commit);
     QCOMPARE(box.text(), plainText(kLatinBeforeComposing) + commit);
     QCOMPARE(box.fallbacksSkipped(), fallbacksAfter);
+    QCOMPARE(box.grab().toImage(), plain.stock.grab().toImage());
+}
+
+void TextBoxDrawingTest::pasteLooksAsInAPlainBox_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("a long text into a short one") << QStringLiteral("ok") << plainText(kLongText);
+    QTest::newRow("Japanese into a long text") << plainText(kLongText) << kJapanese.toString();
+    QTest::newRow("separate marks into a long text")
+        << plainText(kLongText) << repeated(kSeparateMarks, 40);
+    QTest::newRow("a long text into one with Japanese")
+        << kJapanese.toString() << plainText(kLongText);
+}
+
+void TextBoxDrawingTest::pasteLooksAsInAPlainBox()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, pasted);
+    TextBox box(nullptr);
+    box.resize(kBoxSize);
+    PlainBox plain(box);
+    QGuiApplication::clipboard()->setText(pasted);
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(&box), &plain.stock}) {
+        edit->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(box.text(), text + pasted);
     QCOMPARE(box.grab().toImage(), plain.stock.grab().toImage());
 }
 
