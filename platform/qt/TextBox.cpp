@@ -15,8 +15,8 @@ namespace glimmox::qt {
 namespace {
 
 // A line edit lays out and paints its whole line on every change. Up to this many units the box
-// keeps the toolkit's default font, fallbacks and all; past it, looking each glyph up through the
-// fallback fonts costs a long line some hundredths of its layout and painting.
+// keeps the toolkit's default font, fallbacks and all; past it, the fallbacks are left out where
+// they would not be used, which saves a shaped line about a hundredth of its layout and painting.
 constexpr qsizetype kDefaultFontLength = 500;
 
 QFont withoutFallbacks(QFont font, bool skip)
