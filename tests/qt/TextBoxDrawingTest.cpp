@@ -1,5 +1,5 @@
-// What the box draws, pixel for pixel against a plain stock line edit in the same font: the
-// shortcuts the box takes with a long text must not show.
+// What the box draws, pixel for pixel against a plain stock line edit in the same font, long texts
+// and an input method's composition included.
 #include "platform/qt/TextBox.h"
 
 #include <QApplication>
@@ -18,7 +18,6 @@ using glimmox::qt::TextBox;
 
 namespace {
 
-// Longer than the box's threshold.
 constexpr int kLongText = 2000;
 constexpr int kLatinBeforeComposing = 2400;
 
@@ -58,7 +57,7 @@ QString armenianText(int length)
 
 constexpr QSize kBoxSize(201, 21);
 
-// A stock line edit beside the box: the same size and font, with none of the box's layout flags.
+// A stock line edit beside the box: the same size and font, with no flags of its own.
 class PlainBox {
   public:
     explicit PlainBox(const TextBox& box)
@@ -131,7 +130,6 @@ class TextBoxDrawingTest : public QObject {
   private slots:
     void longTextLooksAsAPlainBoxShowsIt_data();
     void longTextLooksAsAPlainBoxShowsIt();
-    void longPlainTextSkipsTheFallbackFontsAndLooksTheSame();
     void aLetterTheFontLacksStillComesFromAFallback();
     void compositionAfterALongTextLooksAsInAPlainBox_data();
     void compositionAfterALongTextLooksAsInAPlainBox();
@@ -174,16 +172,6 @@ void TextBoxDrawingTest::longTextLooksAsAPlainBoxShowsIt()
     QCOMPARE(box.grab().toImage(), plain.stock.grab().toImage());
 }
 
-void TextBoxDrawingTest::longPlainTextSkipsTheFallbackFontsAndLooksTheSame()
-{
-    TextBox box(nullptr);
-    const auto [shown, stock] = boxBesideStock(box, plainText(kLongText));
-    QVERIFY(box.fallbacksSkipped());
-    QCOMPARE(shown, stock);
-    box.setText(plainText(kLongText).left(10));
-    QVERIFY(!box.fallbacksSkipped());
-}
-
 void TextBoxDrawingTest::aLetterTheFontLacksStillComesFromAFallback()
 {
     const std::optional<QString> family = familyWithoutArmenian();
@@ -193,7 +181,6 @@ void TextBoxDrawingTest::aLetterTheFontLacksStillComesFromAFallback()
     box.setFont(QFont(*family));
     const auto [shown, stock] = boxBesideStock(box, plainText(kLongText) + armenianText(3));
     QCOMPARE(shown, stock);
-    QVERIFY(!box.fallbacksSkipped());
 }
 
 void TextBoxDrawingTest::compositionAfterALongTextLooksAsInAPlainBox_data()
@@ -201,13 +188,12 @@ void TextBoxDrawingTest::compositionAfterALongTextLooksAsInAPlainBox_data()
     QTest::addColumn<QString>("preedit");
     QTest::addColumn<QString>("commit");
     QTest::addColumn<QString>("thenPreedit");
-    QTest::addColumn<bool>("fallbacksAfter");
     const QString japanese = kJapanese.toString();
-    QTest::newRow("composing") << japanese << QString() << japanese << false;
+    QTest::newRow("composing") << japanese << QString() << japanese;
     QTest::newRow("part committed, the rest composing")
-        << japanese << japanese.left(2) << japanese.right(1) << false;
-    QTest::newRow("all committed") << japanese << japanese << QString() << false;
-    QTest::newRow("cancelled") << japanese << QString() << QString() << true;
+        << japanese << japanese.left(2) << japanese.right(1);
+    QTest::newRow("all committed") << japanese << japanese << QString();
+    QTest::newRow("cancelled") << japanese << QString() << QString();
 }
 
 // A Japanese input method composes after 2,400 Latin units, which the box's own font has; what it
@@ -217,7 +203,6 @@ void TextBoxDrawingTest::compositionAfterALongTextLooksAsInAPlainBox()
     QFETCH(QString, preedit);
     QFETCH(QString, commit);
     QFETCH(QString, thenPreedit);
-    QFETCH(bool, fallbacksAfter);
     TextBox box(nullptr);
     QVERIFY2(onlyAFallbackHas(box.font(), kJapanese),
              "a font with Japanese letters, beside a default font without them, is installed");
@@ -228,11 +213,9 @@ void TextBoxDrawingTest::compositionAfterALongTextLooksAsInAPlainBox()
         compose(*edit, preedit);
     }
     QCOMPARE(box.grab().toImage(), plain.stock.grab().toImage());
-    QVERIFY(!box.fallbacksSkipped());
     for (QLineEdit* edit : {static_cast<QLineEdit*>(&box), &plain.stock})
         compose(*edit, thenPreedit, commit);
     QCOMPARE(box.text(), plainText(kLatinBeforeComposing) + commit);
-    QCOMPARE(box.fallbacksSkipped(), fallbacksAfter);
     QCOMPARE(box.grab().toImage(), plain.stock.grab().toImage());
 }
 

@@ -17,8 +17,6 @@ using glimmox::qt::TextBox;
 
 namespace {
 
-// Past this many units a plain text is laid out without fallbacks; the box's own threshold is
-// lower.
 constexpr int kLongText = 2000;
 constexpr int kPasteLength = 1000000;
 
@@ -29,11 +27,6 @@ QString plainText(int length)
         text += QStringLiteral("Wax Tone, AV: ");
     text.truncate(length);
     return text;
-}
-
-QString arabicText(int length)
-{
-    return QString(length, QChar(0x0645)); // meem, which joins its neighbours
 }
 
 QString reversed(const QString& text)
@@ -54,71 +47,37 @@ class TextBoxTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void ordinaryTextKeepsTheDefaultFont();
-    void longPlainTextKeepsItsShapingAndSkipsOnlyTheFallbacks();
-    void longTextOutsideTheGlyphTableKeepsTheFallbacks();
-    void shorteningTheTextBringsTheFallbacksBack();
-    void typingAcrossTheThresholdKeepsEveryCharacter();
+    void ordinaryAndLongTextKeepTheDefaultFont();
+    void typingALongTextKeepsEveryCharacter();
     void keyboardPasteOfALongTextArrivesWhole();
-    void shortPasteLeavesTheDefaultFont();
+    void shortPasteArrivesWhole();
     void pasteOfNothingLeavesTheBoxAsItWas();
     void readOnlyBoxTakesNoPaste();
     void aMillionUnitPasteStaysWholeAndDeletingBackMirrorsAgain();
 };
 
-void TextBoxTest::ordinaryTextKeepsTheDefaultFont()
+void TextBoxTest::ordinaryAndLongTextKeepTheDefaultFont()
 {
     TextBox box(nullptr);
-    box.setText(QStringLiteral("Hello, World"));
-    QVERIFY(!box.fallbacksSkipped());
-    QCOMPARE(box.font(), QApplication::font());
-    QVERIFY(!box.testAttribute(Qt::WA_SetFont));
+    for (const QString& text : {QStringLiteral("Hello, World"), plainText(kLongText)}) {
+        box.setText(text);
+        QCOMPARE(box.text(), text);
+        QCOMPARE(box.font(), QApplication::font());
+        QVERIFY(!box.testAttribute(Qt::WA_SetFont));
+    }
 }
 
-void TextBoxTest::longPlainTextKeepsItsShapingAndSkipsOnlyTheFallbacks()
-{
-    TextBox box(nullptr);
-    box.setText(plainText(kLongText));
-    QVERIFY(box.fallbacksSkipped());
-    QVERIFY(!(box.font().styleStrategy() & QFont::PreferNoShaping));
-    QCOMPARE(box.text(), plainText(kLongText));
-    // Only the style strategy differs: the family and size stay the default.
-    QCOMPARE(QFontInfo(box.font()).family(), QFontInfo(QApplication::font()).family());
-    QCOMPARE(box.font().pointSizeF(), QApplication::font().pointSizeF());
-}
-
-void TextBoxTest::longTextOutsideTheGlyphTableKeepsTheFallbacks()
-{
-    TextBox box(nullptr);
-    box.setText(arabicText(kLongText));
-    QVERIFY(!box.fallbacksSkipped());
-    box.setText(plainText(kLongText) + arabicText(1));
-    QVERIFY(!box.fallbacksSkipped());
-}
-
-void TextBoxTest::shorteningTheTextBringsTheFallbacksBack()
-{
-    TextBox box(nullptr);
-    box.setText(plainText(kLongText));
-    box.setSelection(0, kLongText - 3);
-    QTest::keyClick(&box, Qt::Key_Backspace);
-    QCOMPARE(box.text(), plainText(kLongText).right(3));
-    QVERIFY(!box.fallbacksSkipped());
-}
-
-void TextBoxTest::typingAcrossTheThresholdKeepsEveryCharacter()
+void TextBoxTest::typingALongTextKeepsEveryCharacter()
 {
     TextBox box(nullptr);
     QString typed;
-    for (int length = 0; !box.fallbacksSkipped(); ++length) {
-        QVERIFY2(length < kLongText, "a long plain text is laid out without fallbacks");
+    for (int length = 0; length < 600; ++length) {
         QTest::keyClick(&box, Qt::Key_X);
         typed += QLatin1Char('x');
     }
     QCOMPARE(box.text(), typed);
     QCOMPARE(box.cursorPosition(), typed.size());
     QTest::keyClick(&box, Qt::Key_Backspace);
-    QVERIFY(!box.fallbacksSkipped());
     QCOMPARE(box.text(), typed.chopped(1));
 }
 
@@ -131,20 +90,17 @@ void TextBoxTest::keyboardPasteOfALongTextArrivesWhole()
     QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box.text(), QStringLiteral("a") + plainText(kLongText) + QStringLiteral("b"));
     QCOMPARE(box.cursorPosition(), 1 + kLongText);
-    QVERIFY(box.fallbacksSkipped());
     QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(box.text(), QStringLiteral("ab"));
-    QVERIFY(!box.fallbacksSkipped());
 }
 
-void TextBoxTest::shortPasteLeavesTheDefaultFont()
+void TextBoxTest::shortPasteArrivesWhole()
 {
     TextBox box(nullptr);
     box.setText(QStringLiteral("ab"));
     QGuiApplication::clipboard()->setText(QStringLiteral("cd"));
     QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box.text(), QStringLiteral("abcd"));
-    QVERIFY(!box.fallbacksSkipped());
 }
 
 void TextBoxTest::pasteOfNothingLeavesTheBoxAsItWas()
@@ -154,7 +110,6 @@ void TextBoxTest::pasteOfNothingLeavesTheBoxAsItWas()
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box.text(), QStringLiteral("ab"));
-    QVERIFY(!box.fallbacksSkipped());
 }
 
 void TextBoxTest::readOnlyBoxTakesNoPaste()
@@ -165,7 +120,6 @@ void TextBoxTest::readOnlyBoxTakesNoPaste()
     QGuiApplication::clipboard()->setText(plainText(kLongText));
     QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box.text(), QStringLiteral("ab"));
-    QVERIFY(!box.fallbacksSkipped());
 }
 
 void TextBoxTest::aMillionUnitPasteStaysWholeAndDeletingBackMirrorsAgain()
@@ -183,7 +137,6 @@ void TextBoxTest::aMillionUnitPasteStaysWholeAndDeletingBackMirrorsAgain()
     QVERIFY(input->text() == QStringLiteral("ok") + pasted);
     QCOMPARE(output->text(), QStringLiteral("ko"));
     QVERIFY(form.window()->noticeShown());
-    QVERIFY(input->fallbacksSkipped());
 
     // The window still answers: a keystroke lands, and cutting back under the limit mirrors.
     QTest::keyClick(input, Qt::Key_X);
