@@ -1,6 +1,5 @@
 #include "FormWindow.h"
 
-#include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -94,6 +93,7 @@ void FormWindow::paintEvent(QPaintEvent*)
 
 void FormWindow::mousePressEvent(QMouseEvent* event)
 {
+    pressGlobal_ = event->globalPosition().toPoint();
     if (pressed_)
         pressed_(event);
 }
@@ -103,10 +103,14 @@ void FormWindow::mouseDoubleClickEvent(QMouseEvent* event)
     mousePressEvent(event);
 }
 
+// The window keeps the pointer until the release, or it would hear of the pointer only while it
+// is over the window's outline, which a brisk drag leaves at once. The offset is the press's own,
+// however far the pointer has gone since.
 void FormWindow::followPointer()
 {
     following_ = true;
-    grabOffset_ = QCursor::pos() - pos();
+    grabOffset_ = pressGlobal_ - pos();
+    grabMouse();
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent* event)
@@ -117,7 +121,10 @@ void FormWindow::mouseMoveEvent(QMouseEvent* event)
 
 void FormWindow::mouseReleaseEvent(QMouseEvent*)
 {
+    if (!following_)
+        return;
     following_ = false;
+    releaseMouse();
 }
 
 void FormWindow::showNotice(const QString& text)

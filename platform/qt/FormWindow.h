@@ -24,6 +24,8 @@ class FormWindow : public QWidget {
     const QPixmap& retained() const { return retained_; }
 
     void onMousePress(MouseHandler handler) { pressed_ = std::move(handler); }
+    // Moves the window with the pointer, from the last press on it until the release: the move of
+    // a desktop that has none of its own.
     void followPointer();
     void showNotice(const QString& text);
     void hideNotice();
@@ -43,6 +45,7 @@ class FormWindow : public QWidget {
     QPixmap retained_;
     bool autoRedraw_ = false;
     bool following_ = false;
+    QPoint pressGlobal_;
     QPoint grabOffset_;
     MouseHandler pressed_;
     QLabel* notice_;
