@@ -5,6 +5,7 @@
 
 #include <xcb/xcb.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -55,6 +56,21 @@ bool managerSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t wanted)
     return false;
 }
 
+// The press in root-window pixels: the window manager knows nothing of Qt's scale, and the
+// server knows where the window sits now.
+QPoint rootPosition(xcb_connection_t* c, xcb_window_t root, QWindow* window, QPointF local)
+{
+    const QPointF scaled = local * window->devicePixelRatio();
+    const auto x = static_cast<std::int16_t>(std::lround(scaled.x()));
+    const auto y = static_cast<std::int16_t>(std::lround(scaled.y()));
+    Reply<xcb_translate_coordinates_reply_t> reply(
+        xcb_translate_coordinates_reply(
+            c, xcb_translate_coordinates(c, static_cast<xcb_window_t>(window->winId()), root, x, y),
+            nullptr),
+        &std::free);
+    return reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint(x, y);
+}
+
 } // namespace
 
 void X11UngrabPointer()
@@ -84,7 +100,7 @@ void X11CancelMove(QWindow* window)
     xcb_flush(c);
 }
 
-bool X11StartMove(QWindow* window, QPoint globalPress, int button)
+bool X11StartMove(QWindow* window, QPointF localPress, int button)
 {
     xcb_connection_t* c = connection();
     if (c == nullptr || window == nullptr)
@@ -94,13 +110,14 @@ bool X11StartMove(QWindow* window, QPoint globalPress, int button)
     if (moveResize == XCB_ATOM_NONE || !managerSupports(c, root, moveResize))
         return false;
 
+    const QPoint press = rootPosition(c, root, window, localPress);
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = static_cast<xcb_window_t>(window->winId());
     message.type = moveResize;
-    message.data.data32[0] = static_cast<std::uint32_t>(globalPress.x());
-    message.data.data32[1] = static_cast<std::uint32_t>(globalPress.y());
+    message.data.data32[0] = static_cast<std::uint32_t>(press.x());
+    message.data.data32[1] = static_cast<std::uint32_t>(press.y());
     message.data.data32[2] = kMoveResizeMove;
     message.data.data32[3] = static_cast<std::uint32_t>(button);
     message.data.data32[4] = kSourceApplication;
