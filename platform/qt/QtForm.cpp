@@ -119,7 +119,7 @@ void QtForm::buildWindow(const WindowDefinition& definition)
     window_->setPicture(pictures_.empty() ? QPixmap() : pictures_.at(windowPicture_ - 1));
     window_->onMousePress([this](QMouseEvent* event) {
         pressGlobal_ = event->globalPosition().toPoint();
-        pressLocal_ = event->position();
+        pressScreen_ = event->globalPosition();
         pressButton_ = event->button();
         raise(Name::MainWin, Event::MouseDown, toMouseArgs(event));
     });
@@ -489,13 +489,13 @@ class LateReleaseWatch : public QObject {
 } // namespace
 
 // The desktop's own move where it has one, else the window follows the pointer itself. On X11
-// the request is worked out from the press's place in the window: Qt's idea of where a
-// reparented window sits can be stale, and a move started from it jumps.
+// the request carries the press's own place on the screen: Qt's idea of where a reparented
+// window sits can be stale, and a move started from it jumps.
 void QtForm::startMove()
 {
     QWindow* native = window_->windowHandle();
     const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
-    const bool moving = x11 ? X11StartMove(native, pressLocal_, xButton(pressButton_))
+    const bool moving = x11 ? X11StartMove(native, pressScreen_, xButton(pressButton_))
                             : native != nullptr && native->startSystemMove();
     if (moving && x11)
         native->installEventFilter(new LateReleaseWatch(native));

@@ -97,7 +97,7 @@ class QtForm : public WindowingServices {
     RegionTable regions_;
     RegionHandle windowRegion_ = 0;
     QPoint pressGlobal_;
-    QPointF pressLocal_;
+    QPointF pressScreen_; // unrounded, for the scale
     Qt::MouseButton pressButton_ = Qt::LeftButton;
 };
 
