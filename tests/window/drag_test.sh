@@ -47,6 +47,8 @@ moved_by() {
 read -r -a before <<<"$(geometry)"
 drag 20 53 60 40
 expect_eq "$(moved_by)" "60,40" "a drag on the stone moves the window by the pointer's travel"
+screenshot
+keep_screenshot "drag-$2-${SCALE_SETTING:-unscaled}"
 
 read -r -a before <<<"$(geometry)"
 drag 28 28 -40 20
