@@ -81,8 +81,8 @@ bool ButtonMove::handle(unsigned message, std::intptr_t lParam)
 void ButtonMove::follow()
 {
     const POINT place = messagePlace();
-    SetWindowPos(window_, nullptr, originX_ + place.x - startX_, originY_ + place.y - startY_, 0,
-                 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window_, nullptr, originX_ + place.x - startX_, originY_ + place.y - startY_, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ButtonMove::end()

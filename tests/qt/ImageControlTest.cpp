@@ -1,7 +1,7 @@
+#include "platform/qt/ImageControl.h"
 #include "app/MainWinDefinition.h"
 #include "chrome/ChromeHandlers.h"
 #include "platform/qt/FormWindow.h"
-#include "platform/qt/ImageControl.h"
 #include "platform/qt/QtForm.h"
 
 #include <QApplication>

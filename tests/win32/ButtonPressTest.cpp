@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(BothButtons, Chord, ::testing::ValuesIn(chordCases()),
 
 struct LossCase {
     std::string name;
-    void (*takeAway)(HWND button, HWND window);
+    void (*takeAway)(HWND window);
 };
 
 class Loss : public ButtonPressTest, public ::testing::WithParamInterface<LossCase> {};
@@ -141,7 +141,7 @@ TEST_P(Loss, PutsThePictureBackWithoutActingAndTheNextClickActs)
     HWND min = control(Name::Min);
     const PictureHandle normal = form->imagePicture(Name::Min);
     step(min, 'L');
-    GetParam().takeAway(min, window());
+    GetParam().takeAway(window());
     held_ = 0;
     EXPECT_EQ(form->imagePicture(Name::Min), normal);
     EXPECT_NE(GetCapture(), min);
@@ -154,15 +154,27 @@ TEST_P(Loss, PutsThePictureBackWithoutActingAndTheNextClickActs)
     EXPECT_EQ(form->imagePicture(Name::Min), normal);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MinimiseButton, Loss,
-    ::testing::Values(
-        LossCase{"another window takes the capture",
-                 [](HWND, HWND window) { SetCapture(window); }},
-        LossCase{"the window is told to cancel its modes",
-                 [](HWND, HWND window) { SendMessageW(window, WM_CANCELMODE, 0, 0); }},
-        LossCase{"the capture is given up", [](HWND, HWND) { ReleaseCapture(); }}),
-    glimmox::testing::RowName());
+void takeTheCapture(HWND window)
+{
+    SetCapture(window);
+}
+
+void cancelModes(HWND window)
+{
+    SendMessageW(window, WM_CANCELMODE, 0, 0);
+}
+
+void giveUpTheCapture(HWND)
+{
+    ReleaseCapture();
+}
+
+INSTANTIATE_TEST_SUITE_P(MinimiseButton, Loss,
+                         ::testing::Values(LossCase{"the window takes the capture", takeTheCapture},
+                                           LossCase{"the window is told to cancel its modes",
+                                                    cancelModes},
+                                           LossCase{"the capture is given up", giveUpTheCapture}),
+                         glimmox::testing::RowName());
 
 // The release went where the control never heard of it: the next press finds the left button up.
 TEST_F(ButtonPressTest, APressWhoseReleaseWentElsewhereIsLostAndTheNextOneActs)
