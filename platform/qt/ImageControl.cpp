@@ -22,17 +22,21 @@ void ImageControl::click()
 {
     if (clicking_)
         return;
-    clicking_ = true;
     const QPointF centre = QRectF(rect()).center();
     QMouseEvent press(QEvent::MouseButtonPress, centre, mapToGlobal(centre), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
-    mousePressEvent(&press);
+    join(&press, true);
     QTimer::singleShot(kClickHoldMs, this, [this, centre] {
-        clicking_ = false;
         QMouseEvent release(QEvent::MouseButtonRelease, centre, mapToGlobal(centre), Qt::LeftButton,
                             Qt::NoButton, Qt::NoModifier);
-        mouseReleaseEvent(&release);
+        leave(&release, true);
     });
+}
+
+void ImageControl::cancelPress()
+{
+    if (pressing())
+        lose();
 }
 
 void ImageControl::setPixmap(const QPixmap& pixmap)
@@ -51,20 +55,58 @@ void ImageControl::paintEvent(QPaintEvent*)
 
 void ImageControl::mousePressEvent(QMouseEvent* event)
 {
-    if (pressed_)
-        pressed_(event);
+    // A button this press holds that the event finds up let go where this control never heard.
+    if ((held_ & ~event->buttons()) != Qt::NoButton)
+        lose();
+    join(event, false);
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (released_)
-        released_(event);
+    leave(event, false);
 }
 
 // A quick second click is a second press, not something else.
 void ImageControl::mouseDoubleClickEvent(QMouseEvent* event)
 {
     mousePressEvent(event);
+}
+
+void ImageControl::hideEvent(QHideEvent*)
+{
+    cancelPress();
+}
+
+void ImageControl::join(QMouseEvent* event, bool fromClick)
+{
+    const bool first = !pressing();
+    if (fromClick)
+        clicking_ = true;
+    else
+        held_ |= event->button();
+    if (first && pressed_)
+        pressed_(event);
+}
+
+void ImageControl::leave(QMouseEvent* event, bool fromClick)
+{
+    const bool part = fromClick ? clicking_ : (held_ & event->button()) != Qt::NoButton;
+    if (!part)
+        return;
+    if (fromClick)
+        clicking_ = false;
+    else
+        held_ &= ~event->button();
+    if (!pressing() && released_)
+        released_(event);
+}
+
+void ImageControl::lose()
+{
+    held_ = Qt::NoButton;
+    clicking_ = false;
+    if (lost_)
+        lost_();
 }
 
 } // namespace glimmox::qt

@@ -119,6 +119,7 @@ void QtForm::buildWindow(const WindowDefinition& definition)
     window_->setPicture(pictures_.empty() ? QPixmap() : pictures_.at(windowPicture_ - 1));
     window_->onMousePress([this](QMouseEvent* event) {
         pressGlobal_ = event->globalPosition().toPoint();
+        pressScreen_ = event->globalPosition();
         pressButton_ = event->button();
         raise(Name::MainWin, Event::MouseDown, toMouseArgs(event));
     });
@@ -146,10 +147,7 @@ void QtForm::buildControl(const ControlDefinition& definition)
         widget = box;
     } else {
         auto* image = new ImageControl(window_);
-        image->onMousePress(
-            [this, name](QMouseEvent* e) { raise(name, Event::MouseDown, toMouseArgs(e)); });
-        image->onMouseRelease(
-            [this, name](QMouseEvent* e) { raise(name, Event::MouseUp, toMouseArgs(e)); });
+        wireMouse(name, image);
         widget = image;
         controls_[name] = widget;
         setImagePicture(name, loadPicture(definition.picture));
@@ -159,6 +157,22 @@ void QtForm::buildControl(const ControlDefinition& definition)
     widget->setAccessibleName(toQString(definition.accessibleName));
     widget->setVisible(definition.visible);
     controls_[name] = widget;
+}
+
+// A press taken away from the control puts back the picture it showed before the press, and
+// nothing acts. One control is pressed at a time: a press on another takes the first one's away.
+void QtForm::wireMouse(Name name, ImageControl* image)
+{
+    image->onMousePress([this, name](QMouseEvent* e) {
+        if (ImageControl* previous = this->image(lastPressed_); previous && lastPressed_ != name)
+            previous->cancelPress();
+        lastPressed_ = name;
+        shownBeforePress_[name] = imagePicture(name);
+        raise(name, Event::MouseDown, toMouseArgs(e));
+    });
+    image->onMouseRelease(
+        [this, name](QMouseEvent* e) { raise(name, Event::MouseUp, toMouseArgs(e)); });
+    image->onPressLost([this, name] { setImagePicture(name, shownBeforePress_[name]); });
 }
 
 QRect QtForm::toPixels(int left, int top, int width, int height)
@@ -481,7 +495,7 @@ void QtForm::startMove()
 {
     QWindow* native = window_->windowHandle();
     const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
-    const bool moving = x11 ? X11StartMove(native, pressGlobal_, xButton(pressButton_))
+    const bool moving = x11 ? X11StartMove(native, pressScreen_, xButton(pressButton_))
                             : native != nullptr && native->startSystemMove();
     if (moving && x11)
         native->installEventFilter(new LateReleaseWatch(native));

@@ -78,7 +78,7 @@ class QtForm : public WindowingServices {
     void buildWindow(const WindowDefinition& definition);
     void buildControl(const ControlDefinition& control);
     void setIconAfterFirstFrame();
-    void wireMouse(Name name, QWidget* widget);
+    void wireMouse(Name name, ImageControl* image);
     QRect toPixels(int left, int top, int width, int height);
     PictureHandle loadPicture(Asset asset);
     TextBox* textBox(Name name) const;
@@ -90,11 +90,14 @@ class QtForm : public WindowingServices {
     FormWindow* window_;
     std::map<Name, QWidget*> controls_;
     std::map<Name, PictureHandle> imagePictures_;
+    std::map<Name, PictureHandle> shownBeforePress_;
+    Name lastPressed_ = Name::MainWin;
     std::vector<QPixmap> pictures_; // a picture's handle is its index plus one
     PictureHandle windowPicture_ = kNoPicture;
     RegionTable regions_;
     RegionHandle windowRegion_ = 0;
     QPoint pressGlobal_;
+    QPointF pressScreen_; // unrounded, for the scale
     Qt::MouseButton pressButton_ = Qt::LeftButton;
 };
 

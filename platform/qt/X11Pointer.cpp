@@ -1,10 +1,12 @@
 #include "X11Pointer.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -55,6 +57,33 @@ bool managerSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t wanted)
     return false;
 }
 
+// Where Qt puts the press in root-window pixels. Qt keeps a screen's top-left corner in device
+// pixels and scales only the distances from it.
+QPointF scaledToRoot(QWindow* window, QPointF global)
+{
+    const QScreen* screen = window->screen();
+    const QPointF origin = screen ? QPointF(screen->geometry().topLeft()) : QPointF();
+    return origin + (global - origin) * window->devicePixelRatio();
+}
+
+// The press in root-window pixels. Qt rounds the press's place to its own scaled pixels, so it
+// can be a device pixel or so off; where the pointer is still within that rounding, the pointer's
+// place is the press's.
+QPoint rootPosition(xcb_connection_t* c, xcb_window_t root, QWindow* window, QPointF global)
+{
+    const QPointF scaled = scaledToRoot(window, global);
+    const QPoint rounded(static_cast<int>(std::lround(scaled.x())),
+                         static_cast<int>(std::lround(scaled.y())));
+    Reply<xcb_query_pointer_reply_t> pointer(
+        xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr), &std::free);
+    if (!pointer)
+        return rounded;
+    const double slack = window->devicePixelRatio();
+    const bool near = std::abs(pointer->root_x - scaled.x()) <= slack &&
+                      std::abs(pointer->root_y - scaled.y()) <= slack;
+    return near ? QPoint(pointer->root_x, pointer->root_y) : rounded;
+}
+
 } // namespace
 
 void X11UngrabPointer()
@@ -84,7 +113,7 @@ void X11CancelMove(QWindow* window)
     xcb_flush(c);
 }
 
-bool X11StartMove(QWindow* window, QPoint globalPress, int button)
+bool X11StartMove(QWindow* window, QPointF globalPress, int button)
 {
     xcb_connection_t* c = connection();
     if (c == nullptr || window == nullptr)
@@ -94,13 +123,14 @@ bool X11StartMove(QWindow* window, QPoint globalPress, int button)
     if (moveResize == XCB_ATOM_NONE || !managerSupports(c, root, moveResize))
         return false;
 
+    const QPoint press = rootPosition(c, root, window, globalPress);
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = static_cast<xcb_window_t>(window->winId());
     message.type = moveResize;
-    message.data.data32[0] = static_cast<std::uint32_t>(globalPress.x());
-    message.data.data32[1] = static_cast<std::uint32_t>(globalPress.y());
+    message.data.data32[0] = static_cast<std::uint32_t>(press.x());
+    message.data.data32[1] = static_cast<std::uint32_t>(press.y());
     message.data.data32[2] = kMoveResizeMove;
     message.data.data32[3] = static_cast<std::uint32_t>(button);
     message.data.data32[4] = kSourceApplication;

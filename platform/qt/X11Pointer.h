@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPoint>
+#include <QPointF>
 
 class QWindow;
 
@@ -10,9 +10,9 @@ namespace glimmox::qt {
 void X11UngrabPointer();
 
 // Asks the window manager to move the window with the pointer, as if its title bar had been
-// pressed at globalPress (root pixels) with the given X button. False where there is no X11
-// window manager that offers such moves.
-bool X11StartMove(QWindow* window, QPoint globalPress, int button);
+// pressed with the given X button at globalPress (the press's place on the screen as Qt gives it,
+// whatever its scale). False where there is no X11 window manager that offers such moves.
+bool X11StartMove(QWindow* window, QPointF globalPress, int button);
 
 // Calls off a move asked for with X11StartMove that the window manager has not yet ended.
 void X11CancelMove(QWindow* window);

@@ -19,6 +19,20 @@ constexpr UINT kPressMessage = WM_USER + 1;
 constexpr UINT_PTR kReleaseTimer = 1;
 constexpr UINT kClickHoldMs = 100;
 
+// The handlers' number for the left button.
+constexpr int kLeftButton = 1;
+
+// A handler's button number as the flag that mouse messages carry in wParam for it.
+unsigned buttonFlag(int button)
+{
+    switch (button) {
+    case 1: return MK_LBUTTON;
+    case 2: return MK_RBUTTON;
+    case 4: return MK_MBUTTON;
+    default: return 0;
+    }
+}
+
 LRESULT CALLBACK imageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
@@ -82,6 +96,8 @@ std::intptr_t ImageControl::handleMessage(WindowRef window, unsigned message, st
     case WM_PAINT: paint(); return 0;
     case WM_GETOBJECT: return AnswerAccessibleButton(window, wParam, lParam, kPressMessage);
     case kPressMessage: pressForAssistiveTool(); return 0;
+    case WM_CAPTURECHANGED:
+    case WM_CANCELMODE: handleLoss(message, lParam); return 0;
     case WM_TIMER:
         if (wParam != kReleaseTimer)
             break;
@@ -92,37 +108,105 @@ std::intptr_t ImageControl::handleMessage(WindowRef window, unsigned message, st
     const auto mouse = ReadMouseMessage(message, wParam, lParam);
     if (!mouse)
         return DefWindowProcW(window, message, wParam, lParam);
-    // Capture goes before the handler runs: a release handler may destroy this window.
-    if (mouse->event == Event::MouseDown)
+    const unsigned button = buttonFlag(mouse->args.button);
+    if (mouse->event == Event::MouseDown) {
+        // A button this press holds that the message finds up was let go where we never heard.
+        if ((held_ & ~static_cast<unsigned>(wParam)) != 0)
+            lose();
+        const bool first = !pressing();
+        held_ |= button;
         SetCapture(window_);
-    else if (GetCapture() == window_)
-        ReleaseCapture();
-    sink_.raise(name_, mouse->event, mouse->args);
+        if (first)
+            begin(mouse->args);
+    } else if ((held_ & button) != 0) {
+        held_ &= ~button;
+        if (!pressing())
+            complete(mouse->args);
+    }
     return 0;
 }
 
+// The system took the pointer away, or told the control to give it up, before the press ended.
+bool ImageControl::handleLoss(unsigned message, std::intptr_t lParam)
+{
+    if (message == WM_CAPTURECHANGED) {
+        if (held_ != 0 && reinterpret_cast<HWND>(lParam) != window_)
+            lose();
+        return true;
+    }
+    if (message == WM_CANCELMODE) {
+        cancelPress();
+        return true;
+    }
+    return false;
+}
+
+void ImageControl::cancelPress()
+{
+    if (pressing())
+        lose();
+}
+
+void ImageControl::begin(const MouseArgs& args)
+{
+    pictureBeforePress_ = picture_;
+    bitmapBeforePress_ = bitmap_;
+    sink_.raise(name_, Event::MouseDown, args);
+}
+
+// The capture goes before the handler runs: a release handler may destroy this window.
+void ImageControl::complete(const MouseArgs& args)
+{
+    if (GetCapture() == window_)
+        ReleaseCapture();
+    sink_.raise(name_, Event::MouseUp, args);
+}
+
+// The picture shown before the press comes back, and nothing acts.
+void ImageControl::lose()
+{
+    held_ = 0;
+    pressedForTool_ = false;
+    if (window_ != nullptr)
+        KillTimer(window_, kReleaseTimer);
+    if (window_ != nullptr && GetCapture() == window_)
+        ReleaseCapture();
+    show(pictureBeforePress_, bitmapBeforePress_);
+}
+
 // The same press and release a hand gives, at the control's middle, through the same handlers.
-// A press asked for while one is held is the same click.
+// It joins a press under way as one more button would.
 void ImageControl::pressForAssistiveTool()
 {
     if (pressedForTool_ || window_ == nullptr)
         return;
+    const bool first = !pressing();
     pressedForTool_ = true;
-    RECT client;
-    GetClientRect(window_, &client);
     SetTimer(window_, kReleaseTimer, kClickHoldMs, nullptr);
-    handleMessage(window_, WM_LBUTTONDOWN, MK_LBUTTON,
-                  MAKELPARAM(client.right / 2, client.bottom / 2));
+    if (first)
+        begin(centreArgs());
 }
 
 void ImageControl::releaseForAssistiveTool()
 {
     KillTimer(window_, kReleaseTimer);
+    if (!pressedForTool_)
+        return;
     pressedForTool_ = false;
+    // The release may destroy this control, so it comes last.
+    if (!pressing())
+        complete(centreArgs());
+}
+
+MouseArgs ImageControl::centreArgs() const
+{
     RECT client;
     GetClientRect(window_, &client);
-    // The release may destroy this control, so it comes last.
-    handleMessage(window_, WM_LBUTTONUP, 0, MAKELPARAM(client.right / 2, client.bottom / 2));
+    MouseArgs args;
+    args.button = kLeftButton;
+    args.x = static_cast<float>(client.right / 2);
+    args.y = static_cast<float>(client.bottom / 2);
+    return args;
 }
 
 void ImageControl::paint()

@@ -176,11 +176,39 @@ std::intptr_t MainWindow::handleMessage(WindowRef window, unsigned message, std:
         break;
     default: break;
     }
-    if (const auto mouse = ReadMouseMessage(message, wParam, lParam)) {
-        sink_.raise(Name::MainWin, mouse->event, mouse->args);
+    if (handleMouse(message, wParam, lParam))
         return 0;
-    }
     return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// A press on the caption asked for while a right or middle press is handled starts a move that
+// follows that button; the system's own move would wait for a left release.
+bool MainWindow::handleMouse(unsigned message, std::uintptr_t wParam, std::intptr_t lParam)
+{
+    if (message == WM_CANCELMODE)
+        cancelChildPress();
+    if (move_.handle(message, lParam))
+        return true;
+    if (message == WM_NCLBUTTONDOWN && wParam == HTCAPTION && pressButton_ != 0) {
+        move_.start(window_, pressButton_);
+        if (move_.active())
+            return true;
+    }
+    const auto mouse = ReadMouseMessage(message, wParam, lParam);
+    if (!mouse)
+        return false;
+    pressButton_ = mouse->event == Event::MouseDown ? mouse->args.button : 0;
+    sink_.raise(Name::MainWin, mouse->event, mouse->args);
+    pressButton_ = 0;
+    return true;
+}
+
+// The system tells the active window to give up the mouse; a pressed picture holds it.
+void MainWindow::cancelChildPress()
+{
+    HWND capture = GetCapture();
+    if (capture != nullptr && capture != window_ && IsChild(window_, capture))
+        SendMessageW(capture, WM_CANCELMODE, 0, 0);
 }
 
 void MainWindow::command(std::uintptr_t wParam)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ButtonMove.h"
 #include "EventSink.h"
 #include "Handles.h"
 #include "NoticeLabel.h"
@@ -47,6 +48,8 @@ class MainWindow {
     void command(std::uintptr_t wParam);
     void activated(std::uintptr_t wParam);
     std::intptr_t colourStatic(std::uintptr_t wParam, std::intptr_t lParam);
+    bool handleMouse(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+    void cancelChildPress();
 
     EventSink& sink_;
     WindowRef window_ = nullptr;
@@ -57,6 +60,8 @@ class MainWindow {
     WindowRef focus_ = nullptr;
     NoticeLabel notice_;
     std::map<int, Name> changeSources_;
+    int pressButton_ = 0; // the button of the press being handled, while it is
+    ButtonMove move_;
 };
 
 } // namespace glimmox::win32

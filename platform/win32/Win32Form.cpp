@@ -130,6 +130,11 @@ ImageControl* Win32Form::image(Name name) const
 // there, and the user is told in the window.
 void Win32Form::raise(Name source, Event event, const MouseArgs& args)
 {
+    // One picture is pressed at a time: a press on another takes the first one's away.
+    if (event == Event::MouseDown)
+        for (auto& [name, other] : images_)
+            if (name != source)
+                other->cancelPress();
     if (!dispatcher_.raise(source, event, *this, args))
         return;
     if (dispatcher_.notice())

@@ -264,13 +264,12 @@ void QtFormTest::buttonSequencesOnRealImages_data()
     QTest::newRow("min held") << "m" << QStringList{"min pressed", "close", "min"};
     QTest::newRow("min clicked") << "mM" << QStringList{"min", "close", "min"};
     QTest::newRow("close held") << "c" << QStringList{"min", "close pressed", "close"};
-    QTest::newRow("second press on a held button")
-        << "mmM" << QStringList{"min pressed", "close", "min pressed"};
+    QTest::newRow("second press on a held button") << "mmM" << QStringList{"min", "close", "min"};
     QTest::newRow("other button pressed while one is held")
-        << "mcM" << QStringList{"close", "close pressed", "close"};
-    QTest::newRow("release with no press") << "M" << QStringList{"none", "close", "none"};
+        << "mcM" << QStringList{"min", "close pressed", "close"};
+    QTest::newRow("release with no press") << "M" << QStringList{"min", "close", "none"};
     QTest::newRow("release with no press after min was used")
-        << "mMC" << QStringList{"min", "min", "min"};
+        << "mMC" << QStringList{"min", "close", "min"};
 }
 
 void QtFormTest::buttonSequencesOnRealImages()

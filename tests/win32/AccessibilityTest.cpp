@@ -10,6 +10,8 @@ namespace {
 
 // How long a Press may take to come round through the message queue and its timer.
 constexpr DWORD kSettleMs = 5000;
+// Longer than a Press holds the button down.
+constexpr DWORD kPastAClickMs = 400;
 
 // What a screen reader gets for a window, asked the way it asks: WM_GETOBJECT through oleacc.
 class Accessible {
@@ -91,6 +93,16 @@ class AccessibilityTest : public FormTest {
             Sleep(10);
         }
         return done();
+    }
+
+    // Handles messages for that long, whatever comes.
+    static void pumpFor(DWORD ms)
+    {
+        const DWORD start = GetTickCount();
+        while (GetTickCount() - start < ms) {
+            pump();
+            Sleep(10);
+        }
     }
 
     static void press(const Accessible& button)
@@ -175,6 +187,35 @@ TEST_F(AccessibilityTest, PressOnMinimiseIsAClickThatMinimises)
         << "the pressed picture shows while it is held";
     EXPECT_TRUE(settle([&] { return IsIconic(window()) != FALSE; }));
     EXPECT_EQ(form->imagePicture(Name::Min), normal);
+}
+
+// A Press that comes while the mouse holds the button is part of that press: it neither acts
+// nor ends the press, and the mouse's release acts once. The same when the mouse comes second.
+TEST_F(AccessibilityTest, PressAndAHeldMouseButtonOnMinimiseAreOnePress)
+{
+    for (const bool mouseFirst : {true, false}) {
+        SCOPED_TRACE(mouseFirst ? "the mouse first" : "the Press first");
+        form = std::make_unique<Win32Form>(MainWinDefinition());
+        load();
+        HWND min = control(Name::Min);
+        const PictureHandle normal = form->imagePicture(Name::Min);
+        const PictureHandle pressed = form->imagePicture(Name::MinHolder);
+        const Accessible button(min, OBJID_CLIENT);
+        ASSERT_TRUE(button);
+        if (mouseFirst)
+            SendMessageW(min, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+        press(button);
+        EXPECT_TRUE(settle([&] { return form->imagePicture(Name::Min) == pressed; }));
+        if (!mouseFirst)
+            SendMessageW(min, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+        pumpFor(kPastAClickMs);
+        EXPECT_FALSE(IsIconic(window())) << "the Press's release does not end a held press";
+        EXPECT_EQ(form->imagePicture(Name::Min), pressed);
+        SendMessageW(min, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+        pump();
+        EXPECT_TRUE(IsIconic(window()));
+        EXPECT_EQ(form->imagePicture(Name::Min), normal);
+    }
 }
 
 TEST_F(AccessibilityTest, PressOnCloseIsAClickThatEndsTheLoopWithStatusZero)

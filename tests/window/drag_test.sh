@@ -1,14 +1,31 @@
 #!/usr/bin/env bash
-# A press on the stone drags the window; presses on the boxes do not, and everything answers
-# normally right after a drag.   drag_test.sh PROGRAM openbox|none
+# A press on the stone drags the window by exactly the pointer's travel, whatever Qt's scale;
+# presses on the boxes do not, and everything answers normally right after a drag.
+#   drag_test.sh PROGRAM openbox|none [QT_SCALE_FACTOR=F | QT_SCREEN_SCALE_FACTORS=F]
 source "$(dirname "$0")/xsession.sh"
 PROGRAM=$1
+SCALE_SETTING=${3:-}
+# How much larger than at scale 1 the window comes out. A screen's factor also divides the dots
+# per inch that Qt reports, and the window is laid out in twips, so it keeps its size in pixels.
+case "$SCALE_SETTING" in
+QT_SCALE_FACTOR=*) SCALE=${SCALE_SETTING#*=} ;;
+*) SCALE=1 ;;
+esac
 start_x 96 "$2"
-start_app "$PROGRAM"
+if [ -n "$SCALE_SETTING" ]; then
+    start_app env "$SCALE_SETTING" "$PROGRAM"
+else
+    start_app "$PROGRAM"
+fi
 
-# drag FROM_X FROM_Y BY_X BY_Y: window-relative press, then the pointer travels in steps.
+# at X: a place in the window's own design pixels as screen pixels at Qt's scale.
+at() { awk -v v="$1" -v s="$SCALE" 'BEGIN { printf "%d", v * s + 0.5 }'; }
+dev() { at "$1"; }
+
+# drag FROM_X FROM_Y BY_X BY_Y: a press at a place in design pixels, then the pointer travels
+# the given screen pixels in steps.
 drag() {
-    wmove "$1" "$2"
+    wmove "$(at "$1")" "$(at "$2")"
     xdotool mousedown 1
     sleep 0.2
     local step
@@ -30,6 +47,8 @@ moved_by() {
 read -r -a before <<<"$(geometry)"
 drag 20 53 60 40
 expect_eq "$(moved_by)" "60,40" "a drag on the stone moves the window by the pointer's travel"
+screenshot
+keep_screenshot "drag-$2-${SCALE_SETTING:-unscaled}"
 
 read -r -a before <<<"$(geometry)"
 drag 28 28 -40 20
@@ -42,14 +61,14 @@ drag 120 64 40 40
 expect_eq "$(moved_by)" "0,0" "a drag on the lower box does not move the window"
 
 drag 20 53 -20 -20
-wclick 120 40
+wclick "$(at 120)" "$(at 40)"
 xdotool key ctrl+a
 xdotool type --delay 30 'after a drag'
 sleep 0.2
 expect_eq "$(output_text)" 'gard a retfa' "the boxes answer right after a drag"
 
 drag 20 53 20 20
-wclick 227 17 3
+wclick "$(at 227)" "$(at 17)" 3
 wait_for sh -c "! kill -0 $APP_PID 2>/dev/null" || fail "the close button did not answer after a drag"
 status=0
 wait "$APP_PID" || status=$?

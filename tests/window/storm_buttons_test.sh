@@ -8,9 +8,8 @@
 # the close button ends the program wherever the pointer is released, and only the last gesture
 # does that. A release over the close button after a press somewhere else (the stone, a box,
 # the desktop) must do nothing. A press on the minimise button minimises at its release wherever
-# that is; the window is brought back each time. No second button is pressed while the minimise
-# button is held: the program then keeps the sunken picture for good, as its logic wants (the
-# core tests cover that), and the storm would leave nothing to look at.
+# that is; the window is brought back each time. A second button pressed while the minimise
+# button is held is part of the same press: it minimises once, at the last release.
 # shellcheck disable=SC2046 # $(at X Y) gives two words
 source "$(dirname "$0")/xsession.sh"
 PROGRAM=$1
@@ -22,6 +21,8 @@ MIN_X=201 CLOSE_X=219 BUTTON_Y=10 BUTTON_W=16 BUTTON_H=14
 
 # The storm, one gesture a line:
 #   min B X Y [WX WY]...       press B on the minimise button, wander, release: minimises
+#   chord B B2 X Y A|B          press B on the minimise button, then B2; release B2 first (A) or
+#                               B first (B): minimises once, at the last release
 #   drag B X Y DX DY [B2 FIRST] press B on the stone, move by DX,DY (with B2 pressed on the way
 #                               and released first or last), release: the window moves
 #   double X Y                 a double click on the stone
@@ -58,7 +59,12 @@ def anywhere():
 lines, events, gestures = [], 0, 0
 while events < total:
     roll = rng.random()
-    if roll < 0.17:
+    if roll < 0.04:
+        first = rng.choice("123")
+        words = ["chord", first, rng.choice([b for b in "123" if b != first]),
+                 *map(str, on(201)), rng.choice("AB")]
+        events += 4
+    elif roll < 0.17:
         words = ["min", rng.choice("123"), *map(str, on(201))]
         for _ in range(rng.randint(0, 2)):
             words += map(str, anywhere())
@@ -182,6 +188,21 @@ while read -r gesture; do
             expect_pictures raised raised "restored after a minimise ($gesture)"
         fi
         presses=$((presses + 1)) releases=$((releases + 1))
+        ;;
+    chord)
+        mins=$((mins + 1))
+        if [ "$6" = A ]; then order=("$3" "$2"); else order=("$2" "$3"); fi
+        xdotool mousemove $(at "$4" "$5") mousedown "$2" sleep 0.05 mousedown "$3" sleep 0.05 \
+            mouseup "${order[0]}" sleep 0.1
+        state Iconic && fail "the minimise button acted before the chord's last release ($gesture)"
+        xdotool mouseup "${order[1]}"
+        until_state Iconic || fail "the chord did not minimise the window ($gesture, after $last)"
+        xdotool windowactivate "$WIN" 2>/dev/null || xdotool windowmap "$WIN"
+        until_state Normal || fail "the window did not come back ($gesture)"
+        sleep 0.3
+        place
+        expect_pictures raised raised "restored after a chord ($gesture)"
+        presses=$((presses + 2)) releases=$((releases + 2))
         ;;
     drag)
         # Kept on the screen: a step that would take the window near an edge goes the other way.

@@ -1,0 +1,227 @@
+#include "platform/qt/ImageControl.h"
+#include "app/MainWinDefinition.h"
+#include "chrome/ChromeHandlers.h"
+#include "platform/qt/FormWindow.h"
+#include "platform/qt/QtForm.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <map>
+
+using namespace glimmox;
+using glimmox::qt::ImageControl;
+using glimmox::qt::QtForm;
+
+namespace {
+
+// Longer than an assistive click holds the button down.
+constexpr int kPastAClickMs = 400;
+
+// How often each button acted, through the program's own handlers.
+std::map<Name, int> acted;
+
+void countedMinUp(WindowingServices& services, const MouseArgs& args)
+{
+    ++acted[Name::Min];
+    MinMouseUp(services, args);
+}
+
+void countedCloseUp(WindowingServices& services, const MouseArgs& args)
+{
+    ++acted[Name::CloseB];
+    CloseBMouseUp(services, args);
+}
+
+WindowDefinition countingDefinition()
+{
+    WindowDefinition definition = MainWinDefinition();
+    for (EventBinding& binding : definition.bindings) {
+        if (binding.event != Event::MouseUp)
+            continue;
+        if (binding.source == Name::Min)
+            binding.handler = countedMinUp;
+        else if (binding.source == Name::CloseB)
+            binding.handler = countedCloseUp;
+    }
+    return definition;
+}
+
+ImageControl* image(const QtForm& form, Name name)
+{
+    return static_cast<ImageControl*>(form.control(name));
+}
+
+// A press or release as the window system delivers it: the button that changed, and every
+// button held once it has.
+void send(QWidget* target, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    const QPointF centre = QRectF(target->rect()).center();
+    QMouseEvent event(type, centre, target->mapToGlobal(centre), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+Qt::MouseButton buttonOf(QChar step)
+{
+    switch (step.toLower().unicode()) {
+    case u'l': return Qt::LeftButton;
+    case u'r': return Qt::RightButton;
+    default: return Qt::MiddleButton;
+    }
+}
+
+// The pictures a form shows, by name.
+class Pictures {
+  public:
+    explicit Pictures(const QtForm& form) : form_(form)
+    {
+        names_ = {{image(form, Name::Min)->pixmap().cacheKey(), "min"},
+                  {image(form, Name::MinHolder)->pixmap().cacheKey(), "min pressed"},
+                  {image(form, Name::CloseB)->pixmap().cacheKey(), "close"},
+                  {image(form, Name::CloseHolder)->pixmap().cacheKey(), "close pressed"}};
+    }
+
+    QString of(Name name) const
+    {
+        const QPixmap& pixmap = image(form_, name)->pixmap();
+        return pixmap.isNull() ? QStringLiteral("none") : names_.at(pixmap.cacheKey());
+    }
+
+  private:
+    const QtForm& form_;
+    std::map<qint64, QString> names_;
+};
+
+} // namespace
+
+class ImageControlTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { acted.clear(); }
+    void aChordIsOnePressThatActsOnceAtTheLastRelease_data();
+    void aChordIsOnePressThatActsOnceAtTheLastRelease();
+    void aPressWhoseReleaseWentElsewhereIsLostAndTheNextOneActs();
+    void aPressUnderAHiddenControlIsLost();
+    void anAssistiveClickDuringAHeldPressJoinsIt();
+    void aHeldPressJoinsAnAssistiveClick();
+};
+
+void ImageControlTest::aChordIsOnePressThatActsOnceAtTheLastRelease_data()
+{
+    // Steps: L, R, M press the left, right and middle buttons; l, r, m release them.
+    QTest::addColumn<Name>("button");
+    QTest::addColumn<QString>("steps");
+    const std::pair<const char*, Name> buttons[] = {{"minimise", Name::Min},
+                                                    {"close", Name::CloseB}};
+    const std::pair<const char*, const char*> chords[] = {
+        {"left held, right clicked", "LRrl"},
+        {"left held, middle clicked", "LMml"},
+        {"right held, left clicked", "RLlr"},
+        {"left then right, left let go first", "LRlr"},
+        {"all three", "LRMrml"},
+    };
+    for (const auto& [buttonName, button] : buttons)
+        for (const auto& [chordName, steps] : chords)
+            QTest::addRow("%s, %s", buttonName, chordName) << button << QString(steps);
+}
+
+void ImageControlTest::aChordIsOnePressThatActsOnceAtTheLastRelease()
+{
+    QFETCH(Name, button);
+    QFETCH(QString, steps);
+    QtForm form(countingDefinition());
+    form.raise(Name::MainWin, Event::Load);
+    const Pictures pictures(form);
+    const QString normal = button == Name::Min ? "min" : "close";
+    const QString pressed = normal + " pressed";
+    QWidget* target = form.control(button);
+    Qt::MouseButtons held;
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        QCOMPARE(acted[button], 0);
+        const Qt::MouseButton changed = buttonOf(steps[i]);
+        const bool down = steps[i].isUpper();
+        held = down ? (held | changed) : (held & ~changed);
+        send(target, down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, changed, held);
+        if (i + 1 < steps.size())
+            QCOMPARE(pictures.of(button), pressed);
+    }
+    QCOMPARE(acted[button], 1);
+    QCOMPARE(pictures.of(button), normal);
+    QCOMPARE(pictures.of(Name::TempHolder), normal);
+}
+
+// The release was taken by someone else (the system, another window): the next press finds the
+// left button up, and the press it started is over without acting.
+void ImageControlTest::aPressWhoseReleaseWentElsewhereIsLostAndTheNextOneActs()
+{
+    QtForm form(countingDefinition());
+    form.raise(Name::MainWin, Event::Load);
+    const Pictures pictures(form);
+    QWidget* min = form.control(Name::Min);
+    send(min, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    send(min, QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton);
+    QCOMPARE(acted[Name::Min], 0);
+    QCOMPARE(pictures.of(Name::Min), QStringLiteral("min pressed"));
+    QCOMPARE(pictures.of(Name::TempHolder), QStringLiteral("min"));
+    send(min, QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton);
+    QCOMPARE(acted[Name::Min], 1);
+    QCOMPARE(pictures.of(Name::Min), QStringLiteral("min"));
+}
+
+void ImageControlTest::aPressUnderAHiddenControlIsLost()
+{
+    QtForm form(countingDefinition());
+    form.raise(Name::MainWin, Event::Load);
+    const Pictures pictures(form);
+    QWidget* min = form.control(Name::Min);
+    send(min, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    form.window()->hide();
+    QCOMPARE(pictures.of(Name::Min), QStringLiteral("min"));
+    form.window()->show();
+    send(min, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(acted[Name::Min], 0);
+    QCOMPARE(pictures.of(Name::Min), QStringLiteral("min"));
+
+    send(min, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    send(min, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(acted[Name::Min], 1);
+    QCOMPARE(pictures.of(Name::Min), QStringLiteral("min"));
+}
+
+void ImageControlTest::anAssistiveClickDuringAHeldPressJoinsIt()
+{
+    QtForm form(countingDefinition());
+    form.raise(Name::MainWin, Event::Load);
+    const Pictures pictures(form);
+    QWidget* min = form.control(Name::Min);
+    send(min, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    image(form, Name::Min)->click();
+    QTest::qWait(kPastAClickMs);
+    QCOMPARE(acted[Name::Min], 0);
+    QCOMPARE(pictures.of(Name::Min), QStringLiteral("min pressed"));
+    QCOMPARE(pictures.of(Name::TempHolder), QStringLiteral("min"));
+    send(min, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(acted[Name::Min], 1);
+    QCOMPARE(pictures.of(Name::Min), QStringLiteral("min"));
+}
+
+void ImageControlTest::aHeldPressJoinsAnAssistiveClick()
+{
+    QtForm form(countingDefinition());
+    form.raise(Name::MainWin, Event::Load);
+    const Pictures pictures(form);
+    QWidget* min = form.control(Name::Min);
+    image(form, Name::Min)->click();
+    send(min, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    QTest::qWait(kPastAClickMs);
+    QCOMPARE(acted[Name::Min], 0);
+    QCOMPARE(pictures.of(Name::Min), QStringLiteral("min pressed"));
+    send(min, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(acted[Name::Min], 1);
+    QCOMPARE(pictures.of(Name::Min), QStringLiteral("min"));
+}
+
+QTEST_MAIN(ImageControlTest)
+#include "ImageControlTest.moc"
