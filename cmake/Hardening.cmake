@@ -1,4 +1,7 @@
-# Compiles and links the Linux program as Debian hardens its own packages. The flags come from
+# Compiles and links the Linux program as Debian hardens its own packages, and the Windows program
+# with a stack protector beside the address-space randomisation and no-execute data it has.
+#
+# Linux: as Debian hardens its own packages. The flags come from
 # dpkg-buildflags with every hardening feature asked for, so that they follow the distribution's
 # own choice; only the optimisation and debug flags are left to the build type. Features this
 # dpkg does not yet give (stack clash and control-flow protection before Debian 13) are added
@@ -6,6 +9,14 @@
 # where the compiler takes it.
 #
 # Fortified functions need optimisation, so the hardening applies to the optimised build types.
+if(WIN32)
+    # mingw-w64's stack protector lives in libssp, which the compiler driver links (statically,
+    # as the program links everything); the loader flags are binutils' defaults, kept explicit.
+    add_compile_options(-fstack-protector-strong)
+    add_link_options(-fstack-protector-strong -Wl,--dynamicbase,--nxcompat,--high-entropy-va)
+    return()
+endif()
+
 include(CheckCXXCompilerFlag)
 include(CheckPIESupported)
 
