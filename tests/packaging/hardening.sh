@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced: hardening_verdict PROGRAM prints what hardening-check (devscripts) finds lacking in
 # PROGRAM, one line each, and nothing when all is as Debian hardens its own programs.
 #

@@ -30,7 +30,7 @@ WORK=$BUILD/release-check
 rm -rf "$WORK"
 mkdir -p "$WORK"
 listing=$(unzip -Z1 "$DIST/$ZIP" | grep -v '/$' | sort)
-expected=$(printf 'glimmox-%s-windows-x86_64/%s\n' "$VERSION" LICENSE README.md glimmox.exe | sort)
+expected=$(printf "glimmox-$VERSION-windows-x86_64/%s\n" LICENSE README.md glimmox.exe | sort)
 [ "$listing" = "$expected" ] || fail "the zip holds $(echo $listing), expected $(echo $expected)"
 unzip -q "$DIST/$ZIP" -d "$WORK"
 pass "the zip holds glimmox.exe, README.md and LICENSE in one folder"
