@@ -1,14 +1,12 @@
-# Compiles and links the Linux program as Debian hardens its own packages, and the Windows program
-# with a stack protector beside the address-space randomisation and no-execute data it has.
+# Compiles and links the program hardened: on Linux as Debian hardens its own packages, on Windows
+# with a stack protector beside address-space randomisation and no-execute data.
 #
-# Linux: as Debian hardens its own packages. The flags come from
-# dpkg-buildflags with every hardening feature asked for, so that they follow the distribution's
-# own choice; only the optimisation and debug flags are left to the build type. Features this
-# dpkg does not yet give (stack clash and control-flow protection before Debian 13) are added
-# where the compiler has them. Without dpkg-buildflags, each feature's compiler flag is added
-# where the compiler takes it.
-#
-# Fortified functions need optimisation, so the hardening applies to the optimised build types.
+# Linux: the flags come from dpkg-buildflags with every hardening feature asked for, so that they
+# follow the distribution's own choice; only the optimisation and debug flags are left to the
+# build type. Features this dpkg does not give yet (stack clash and control-flow protection, before
+# Debian 13) are added where the compiler has them. Without dpkg-buildflags, each feature's
+# compiler flag is added where the compiler takes it. Fortified functions need optimisation, so
+# the compile flags apply to the optimised build types.
 if(WIN32)
     # mingw-w64's stack protector lives in libssp, which the compiler driver links (statically,
     # as the program links everything); the loader flags are binutils' defaults, kept explicit.

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace glimmox::qt {
 
@@ -14,7 +15,7 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr const char* kProgram = "glimmox";
-const QString kUsage = QStringLiteral("Usage: ");
+constexpr const char* kUsage = "Usage: ";
 
 constexpr const char* kDescription =
     "Opens one small window shaped as an ellipse of stone, with two text boxes:\n"
@@ -85,8 +86,8 @@ std::optional<int> AnswerCommandLine(int argc, char** argv)
     if (parser.isSet(help)) {
         // The usage line names the program as it is installed, not the path it was started by.
         QString text = parser.helpText();
-        text.replace(0, text.indexOf(QLatin1Char(' '), kUsage.size()),
-                     kUsage + QLatin1String(kProgram));
+        const QString usage = QLatin1String(kUsage) + QString::fromLatin1(kProgram);
+        text.replace(0, text.indexOf(QLatin1Char(' '), qsizetype(std::strlen(kUsage))), usage);
         print(stdout, text + QLatin1String(kExitStatus));
         return EXIT_SUCCESS;
     }
