@@ -24,7 +24,7 @@ fi
 [ -f "$DEB" ] || fail "no package at $DEB"
 
 # lintian warns on standard error that it runs as root; only its tags count.
-report=$(lintian --pedantic --info --display-experimental "$DEB" 2>"$OUT/lintian.err") ||
+report=$(lintian --pedantic --display-info --display-experimental "$DEB" 2>"$OUT/lintian.err") ||
     fail "lintian failed: $report $(cat "$OUT/lintian.err")"
 [ -z "$report" ] || fail "lintian --pedantic on $(basename "$DEB"):
 $report"
@@ -42,7 +42,9 @@ if ! hardening_start_files_marked; then
         "marked for it, so no program linked here can be"
 fi
 
-# Stripped, as Debian ships programs: no symbol table.
-! readelf -S "$OUT/root/usr/bin/glimmox" | grep -q '\.symtab' ||
-    fail "the packaged program is not stripped"
-pass "the packaged program is stripped"
+# Stripped, as Debian ships programs: no symbol table and no compiler notes.
+sections=$(readelf -S "$OUT/root/usr/bin/glimmox")
+for section in .symtab .comment; do
+    ! grep -qF " $section " <<<"$sections" || fail "the packaged program keeps its $section section"
+done
+pass "the packaged program is stripped of its symbols and the compiler's notes"
