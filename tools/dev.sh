@@ -3,6 +3,7 @@
 #   tools/dev.sh run     install what is missing, build Release, open the window
 #   tools/dev.sh test    install what is missing, build, run every test
 #   tools/dev.sh win     install what is missing, cross-build build-win/glimmox.exe
+# The test command also makes a release into dist/ with tools/release.sh and checks it.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -12,13 +13,14 @@ BUILD_WIN=$SOURCE/build-win
 JOBS=$(nproc)
 
 BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libxcb1-dev
-    libgtest-dev googletest)
+    libgtest-dev googletest help2man)
 # Not needed to build: the toolkit's Wayland plugin, so a Wayland session runs the window natively.
 RUN_PACKAGES=(qt6-wayland)
 TEST_PACKAGES=(xvfb openbox xdotool xclip imagemagick x11-utils x11-xserver-utils
     desktop-file-utils appstream dpkg-dev file libbenchmark-dev libx11-dev clang libclang-rt-14-dev
     python3 xauth sway wayvnc wtype wl-clipboard grim xwayland
-    dbus dbus-x11 at-spi2-core python3-pyatspi fonts-wqy-microhei)
+    dbus dbus-x11 at-spi2-core python3-pyatspi fonts-wqy-microhei
+    devscripts lintian man-db bsdextrautils zip unzip)
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 wine wine64)
 
 say() { printf '== %s\n' "$*"; }
@@ -103,6 +105,8 @@ test_all() {
     prepare_wine
     build_windows -DGLIMMOX_TESTS=ON -DGLIMMOX_WERROR=ON
     ctest --test-dir "$BUILD_WIN" --output-on-failure -j "$JOBS"
+    say "release: dist/ made from both builds, then checked"
+    bash tools/release.sh --check
     say "benchmarks, briefly (built and run once; no ratio is judged)"
     bench/run.sh --brief
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A developer's check that the README's test command passes on a machine that has nothing yet:
-# builds a pristine Debian 12 root, clones this repository's committed HEAD into it, and runs
-# `.ci/run` there as CI does (root, CI=true, no standard input), then says what failed.
+# builds a pristine root of this machine's Debian release (12) from this machine's own package
+# sources, clones this repository's committed HEAD into it, and runs `.ci/run` there as CI does (root, CI=true, no standard input), then says what failed.
 #
 #   sudo tools/fresh-machine.sh [--keep] [--runs N] [--window]
 #
@@ -10,14 +10,14 @@
 # window, keeps a screenshot in /var/tmp/glimmox-fresh-window.png, closes it with Alt+F4 and
 # expects the program to end with status 0.
 #
-# Needs root (mmdebstrap, chroot and bind mounts) and reaches Debian's package mirror; installs
-# mmdebstrap if it is missing. Each run gets a new root under /var/tmp, removed afterwards unless
+# Needs root (mmdebstrap, chroot and bind mounts) and reaches the package mirror apt uses here
+# (through apt's proxy, if it has one); installs mmdebstrap if it is missing. Each run gets a new root under /var/tmp, removed afterwards unless
 # --keep is given. The whole log of each run is kept beside it, in /var/tmp/glimmox-fresh-N.log.
 # Takes about 20 minutes a run on two cores. Not part of CI.
 set -euo pipefail
 
 SOURCE=$(cd "$(dirname "$0")/.." && pwd)
-SUITE=bookworm
+SUITE=$(. /etc/os-release && echo "$VERSION_CODENAME")
 KEEP=0
 RUNS=1
 WINDOW=0
@@ -64,16 +64,26 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Debian 12 as a new machine has it: the release, its updates and its security updates.
-MIRRORS=("deb http://deb.debian.org/debian $SUITE main"
-    "deb http://deb.debian.org/debian $SUITE-updates main"
-    "deb http://deb.debian.org/debian-security $SUITE-security main")
+# The root is made from this machine's own package sources, the files apt reads, so that it works
+# behind the same mirror or proxy as this machine does; its release is this machine's.
+SOURCES=()
+for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] && grep -q '^[^#[:space:]]' "$file" && SOURCES+=("$file")
+done
+[ ${#SOURCES[@]} -gt 0 ] || { echo "fresh-machine: apt has no package sources here" >&2; exit 1; }
+# apt's proxy, if this machine's apt has one, for the root's apt too.
+APT_OPTIONS=()
+for scheme in http https; do
+    proxy=$(apt-config dump --format '%v' "Acquire::$scheme::Proxy" 2>/dev/null || true)
+    [ -n "$proxy" ] && APT_OPTIONS+=("--aptopt=Acquire::$scheme::Proxy \"$proxy\"")
+done
 
 make_root() {
     ROOT=$(mktemp -d /var/tmp/glimmox-fresh.XXXXXX)
     chmod 755 "$ROOT"
     say "a pristine $SUITE root in $ROOT"
-    mmdebstrap --variant=important --include=git,ca-certificates "$SUITE" "$ROOT" "${MIRRORS[@]}"
+    mmdebstrap --variant=important --include=git,ca-certificates "${APT_OPTIONS[@]}" \
+        "$SUITE" "$ROOT" "${SOURCES[@]}"
     local mount
     for mount in "${MOUNTS[@]}"; do
         mkdir -p "$ROOT/$mount"

@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "FormWindow.h"
 #include "QtForm.h"
 #include "platform/FormsRuntime.h"
@@ -7,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace glimmox {
 
@@ -62,6 +64,8 @@ bool waylandSocketMissing()
 
 int RunForms(const WindowDefinition& definition, int argc, char** argv)
 {
+    if (const std::optional<int> answered = qt::AnswerCommandLine(argc, argv))
+        return *answered;
     if (!displayExpected()) {
         std::fputs(kNoDisplay, stderr);
         return EXIT_FAILURE;

@@ -57,6 +57,8 @@ expected=$(sort -k3 <<LIST
 -rw-r--r-- root/root ./usr/share/icons/hicolor/32x32/apps/$APP_ID.png
 -rw-r--r-- root/root ./usr/share/icons/hicolor/48x48/apps/$APP_ID.png
 -rw-r--r-- root/root ./usr/share/doc/glimmox/copyright
+-rw-r--r-- root/root ./usr/share/doc/glimmox/changelog.gz
+-rw-r--r-- root/root ./usr/share/man/man1/glimmox.1.gz
 LIST
 )
 [ "$actual" = "$expected" ] ||

@@ -27,13 +27,15 @@ share/icons/hicolor/16x16/apps/$APP_ID.png
 share/icons/hicolor/32x32/apps/$APP_ID.png
 share/icons/hicolor/48x48/apps/$APP_ID.png
 share/doc/glimmox/copyright
+share/doc/glimmox/changelog.gz
+share/man/man1/glimmox.1.gz
 LIST
 )
 actual=$(cd "$PREFIX" && find . ! -type d | sed 's|^\./||' | sort)
 [ "$actual" = "$expected" ] ||
     fail "installed files differ from the expected ones:
 $(diff <(echo "$expected") <(echo "$actual") || true)"
-pass "the install holds exactly the program, desktop entry, three icons, metainfo and licence"
+pass "the install holds exactly the program, desktop entry, three icons, metainfo, licence, changelog and manual page"
 
 [ -x "$PREFIX/bin/glimmox" ] || fail "bin/glimmox is not executable"
 file -b "$PREFIX/bin/glimmox" | grep -q '^ELF' || fail "bin/glimmox is not a program"
@@ -68,7 +70,9 @@ release=$(sed -n 's|.*<release version="\([^"]*\)".*|\1|p' "$PREFIX/$METAINFO" |
 [ "$release" = "$VERSION" ] || fail "the newest release in the metainfo is $release, the project is $VERSION"
 pass "the metainfo names the app id, its desktop entry and the project's version"
 
-# Nothing shipped points at a web address: the project has none.
-addresses=$(grep -rIno 'https\?://[^"<[:space:]]*' "$PREFIX/share" || true)
+# Nothing shipped points at a web address: the project has none. The copyright file's Format line
+# names the address of Debian's format, as that format requires.
+addresses=$(grep -rIno 'https\?://[^"<[:space:]]*' "$PREFIX/share" |
+    grep -vxF "$PREFIX/share/doc/glimmox/copyright:1:https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" || true)
 [ -z "$addresses" ] || fail "the installed files name web addresses: $addresses"
 pass "no installed file names a web address"

@@ -1,0 +1,105 @@
+#include "CommandLine.h"
+
+#include "GlimmoxVersion.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace glimmox::qt {
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr const char* kProgram = "glimmox";
+constexpr const char* kUsage = "Usage: ";
+
+constexpr const char* kDescription =
+    "Opens one small window shaped as an ellipse of stone, with two text boxes:\n"
+    "whatever is typed, edited or pasted into the upper box appears at once in the\n"
+    "lower box with its characters in reverse order. A click on the lower box selects\n"
+    "all of it. The two buttons on the window's tab minimise and close it; a press\n"
+    "anywhere on the stone drags it.";
+
+// Appended to the parser's own help, so that the manual page made from it has them too.
+constexpr const char* kExitStatus = "\nExit status:\n"
+                                    "  0  the window was closed, or help or the version was shown\n"
+                                    "  1  the window could not be opened (no display)\n"
+                                    "  2  the command line was not understood\n";
+
+void print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// An option as the user wrote it, with its dashes: the parser reports names without them.
+QString asWritten(const QStringList& arguments, const QString& name)
+{
+    for (const QString& argument : arguments) {
+        const QString bare = argument.section(QLatin1Char('='), 0, 0);
+        if (bare == QLatin1String("--") + name || bare == QLatin1Char('-') + name)
+            return bare;
+    }
+    return (name.size() == 1 ? QLatin1String("-") : QLatin1String("--")) + name;
+}
+
+int usageError(const QString& problem)
+{
+    print(stderr,
+          QStringLiteral("%1: %2; try '%1 --help'\n").arg(QLatin1String(kProgram), problem));
+    return kUsageError;
+}
+
+} // namespace
+
+std::optional<int> AnswerCommandLine(int argc, char** argv)
+{
+    if (argc <= 1)
+        return std::nullopt;
+    // A core application only: it needs no display, and is gone before the window's is made.
+    QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationName(QLatin1String(kProgram));
+    QCoreApplication::setApplicationVersion(QStringLiteral(GLIMMOX_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QLatin1String(kDescription));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows this help and exits."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the program's version and exits."));
+    parser.addOption(help);
+    parser.addOption(version);
+
+    const QStringList arguments = QCoreApplication::arguments();
+    if (!parser.parse(arguments)) {
+        if (!parser.unknownOptionNames().isEmpty())
+            return usageError(
+                QStringLiteral("unknown option '%1'")
+                    .arg(asWritten(arguments, parser.unknownOptionNames().constFirst())));
+        QString problem = parser.errorText();
+        problem.chop(problem.endsWith(QLatin1Char('.')) ? 1 : 0);
+        return usageError(problem.left(1).toLower() + problem.mid(1));
+    }
+    if (parser.isSet(help)) {
+        // The usage line names the program as it is installed, not the path it was started by.
+        QString text = parser.helpText();
+        const QString usage = QLatin1String(kUsage) + QString::fromLatin1(kProgram);
+        text.replace(0, text.indexOf(QLatin1Char(' '), qsizetype(std::strlen(kUsage))), usage);
+        print(stdout, text + QLatin1String(kExitStatus));
+        return EXIT_SUCCESS;
+    }
+    if (parser.isSet(version)) {
+        print(stdout, QStringLiteral("%1 %2\n").arg(QLatin1String(kProgram),
+                                                    QStringLiteral(GLIMMOX_VERSION)));
+        return EXIT_SUCCESS;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("unexpected argument '%1'")
+                              .arg(parser.positionalArguments().constFirst()));
+    return std::nullopt;
+}
+
+} // namespace glimmox::qt

@@ -1,0 +1,44 @@
+# shellcheck shell=bash
+# Sourced: hardening_verdict PROGRAM prints what hardening-check (devscripts) finds lacking in
+# PROGRAM, one line each, and nothing when all is as Debian hardens its own programs.
+#
+# Two lines may stay short of "yes", each only where the checker cannot see more:
+# - stack clash protection: "unknown" when it finds no probing loop, which the compiler emits only
+#   for a frame sized at run time or far larger than a page; allowed only where every frame of a
+#   page or more is probed and none is sized at run time (hardening_frames_need_probes).
+# - control-flow protection: the linker marks a program only when every object in it is marked,
+#   the C library's start files included; where they are not (Debian 12), no program can be.
+hardening_start_files_marked() {
+    local crti
+    crti=$(${CXX:-c++} -print-file-name=crti.o)
+    readelf -n "$crti" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK'
+}
+
+# Whether PROGRAM has a frame that needs probing and is not probed: one sized at run time (those
+# are probed in a loop, which the checker finds), or one of a page (4 KiB) or more not followed by
+# its probe. Sizes of 2^63 and more (16 digits) are negative: the stack given back.
+hardening_frames_need_probes() {
+    local code large probed
+    code=$(objdump -d --no-show-raw-insn "$1")
+    grep -qE 'sub +%r[a-z0-9]+,%rsp' <<<"$code" && return 0
+    large='sub +\$0x[1-9a-f][0-9a-f]{3,7},%rsp'
+    probed=$(grep -A1 -E "$large" <<<"$code" | grep -cE 'orq +\$0x0,\(%rsp\)' || true)
+    [ "$(grep -cE "$large" <<<"$code" || true)" -gt "$probed" ]
+}
+
+hardening_verdict() {
+    local program=$1 line
+    while IFS= read -r line; do
+        case $line in
+        *": yes"*) ;;
+        " Stack clash protection: unknown, no -fstack-clash-protection instructions found")
+            if hardening_frames_need_probes "$program"; then echo "$line (yet a frame needs it)"; fi
+            ;;
+        " Control flow integrity: no, not found!")
+            if hardening_start_files_marked; then echo "$line"; fi
+            ;;
+        "$program:") ;;
+        *) echo "$line" ;;
+        esac
+    done < <(hardening-check "$program" 2>&1 || true)
+}
