@@ -3,6 +3,9 @@
 # them again, with everything started through it, when the sourcing script ends. Source it, then:
 #   session_x DPI openbox|none   a private Xvfb, 1280x1024 at DPI, with openbox or no window manager;
 #                                exports DISPLAY
+#   session_xorg openbox|none    a private Xorg on the dummy video driver at 96 dpi, its screen
+#                                3840x2048 for RandR monitors set with xrandr --setmonitor; exports
+#                                DISPLAY
 #   session_sway [SCALE]         a headless sway (1280x1024 pixels, at SCALE), its Xwayland on first
 #                                use, and a wayvnc bound to 127.0.0.1 for a pointer that goes the
 #                                compositor's real way; as root, all of it runs as an unprivileged
@@ -69,15 +72,61 @@ session_x() {
     export DISPLAY=":$(tr -d '\n' <"$SESSION_DIR/display")"
     [ "$DISPLAY" != ":" ] || session_fail "Xvfb did not start: $(cat "$SESSION_DIR/xvfb.log")"
     echo "Xft.dpi: $dpi" | xrdb -merge
-    if [ "$wm" = openbox ]; then
-        # openbox runs its start-up command once it has finished starting.
-        openbox --debug --sm-disable --startup "touch $SESSION_DIR/openbox-started" \
-            >"$SESSION_DIR/openbox.log" 2>&1 &
-        session_track $!
-        session_wait test -e "$SESSION_DIR/openbox-started" ||
-            session_fail "openbox did not start: $(cat "$SESSION_DIR/openbox.log")"
-        session_settle_keyboard
-    fi
+    [ "$wm" != openbox ] || session_openbox
+}
+
+# A real X server where Xvfb will not do: Xvfb ignores monitors set with xrandr --setmonitor. The
+# dummy driver needs no console, so the server runs as any user; its configuration and log stay
+# in the session's folder.
+SESSION_XORG_SCREEN=3840x2048
+session_xorg() {
+    local wm=$1
+    export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-unix:path=$SESSION_DIR/no-bus}
+    mkdir "$SESSION_DIR/xorg.conf.d"
+    cat >"$SESSION_DIR/xorg.conf" <<EOF
+Section "ServerFlags"
+    Option "AutoAddDevices" "false"
+    Option "AutoAddGPU" "false"
+EndSection
+Section "Device"
+    Identifier "dummy"
+    Driver "dummy"
+    VideoRam 131072
+EndSection
+Section "Monitor"
+    Identifier "monitor"
+    HorizSync 5.0 - 1000.0
+    VertRefresh 5.0 - 200.0
+EndSection
+Section "Screen"
+    Identifier "screen"
+    Device "dummy"
+    Monitor "monitor"
+    DefaultDepth 24
+EndSection
+EOF
+    exec 3>"$SESSION_DIR/display"
+    Xorg -displayfd 3 -config "$SESSION_DIR/xorg.conf" -configdir "$SESSION_DIR/xorg.conf.d" \
+        -logfile "$SESSION_DIR/xorg.log" -dpi 96 -noreset -nolisten tcp -novtswitch \
+        >"$SESSION_DIR/xorg.out" 2>&1 &
+    session_track $!
+    session_wait test -s "$SESSION_DIR/display" || true
+    exec 3>&-
+    export DISPLAY=":$(tr -d '\n' <"$SESSION_DIR/display")"
+    [ "$DISPLAY" != ":" ] || session_fail "Xorg did not start: $(cat "$SESSION_DIR/xorg.out")"
+    xrandr --fb "$SESSION_XORG_SCREEN"
+    echo "Xft.dpi: 96" | xrdb -merge
+    [ "$wm" != openbox ] || session_openbox
+}
+
+# openbox on the session's display; it runs its start-up command once it has finished starting.
+session_openbox() {
+    openbox --debug --sm-disable --startup "touch $SESSION_DIR/openbox-started" \
+        >"$SESSION_DIR/openbox.log" 2>&1 &
+    session_track $!
+    session_wait test -e "$SESSION_DIR/openbox-started" ||
+        session_fail "openbox did not start: $(cat "$SESSION_DIR/openbox.log")"
+    session_settle_keyboard
 }
 
 # The first synthetic key after the window manager starts switches the server's core keyboard to
