@@ -10,6 +10,10 @@
 #                                use, and a wayvnc bound to 127.0.0.1 for a pointer that goes the
 #                                compositor's real way; as root, all of it runs as an unprivileged
 #                                user, made if missing
+#   session_sway_output X Y SCALE
+#                                another headless output of 1280x1024 pixels at X, Y in the layout,
+#                                at SCALE, with a wayvnc of its own; its name in $SESSION_OUTPUT
+#   session_pointer_output NAME  the pointer goes through that output's wayvnc from now on
 #   session_as COMMAND...        runs COMMAND in the sway session, as its user, in a clean
 #                                environment; with DISPLAY=$SESSION_XWAYLAND before COMMAND it is
 #                                an X11 client of the session's Xwayland
@@ -243,6 +247,49 @@ EOF
     session_track $!
     session_wait session_pointer_connect "$port" ||
         session_fail "wayvnc did not start: $(cat "$SESSION_DIR/wayvnc.log")"
+    echo "$port" >"$SESSION_DIR/pointer-HEADLESS-1"
+}
+
+# A second output, and a pointer on each: a wayvnc serves one output, its pointer's places in that
+# output's pixels, so a drag from one output onto another presses through the first output's
+# server, travels through the second's and comes back to the first to release. The seat has one
+# cursor and counts the held buttons of all its pointers together.
+session_sway_output() {
+    local x=$1 y=$2 scale=$3 before port
+    before=$(session_sway_outputs)
+    session_as swaymsg create_output >/dev/null
+    SESSION_OUTPUT=$(session_sway_outputs | grep -vxF "$before")
+    session_as swaymsg output "$SESSION_OUTPUT" resolution 1280x1024 position "$x" "$y" \
+        scale "$scale" bg "$SESSION_COLOUR" solid_color >/dev/null
+    port=$(session_free_port)
+    session_exec wayvnc --config=/dev/null --output="$SESSION_OUTPUT" 127.0.0.1 "$port" \
+        >"$SESSION_DIR/wayvnc-$SESSION_OUTPUT.log" 2>&1 &
+    session_track $!
+    echo "$port" >"$SESSION_DIR/pointer-$SESSION_OUTPUT"
+    session_pointer_output "$SESSION_OUTPUT"
+}
+
+session_free_port() {
+    python3 -c '
+import socket
+s = socket.socket()
+s.bind(("127.0.0.1", 0))
+print(s.getsockname()[1])'
+}
+
+session_sway_outputs() {
+    session_as swaymsg -t get_outputs | python3 -c '
+import json, sys
+for output in json.load(sys.stdin):
+    print(output["name"])'
+}
+
+# session_pointer_output NAME: the pointer's next actions come through NAME's wayvnc, in the pixels
+# of that output; a button held through the other one stays held.
+session_pointer_output() {
+    exec 7>&-
+    session_wait session_pointer_connect "$(cat "$SESSION_DIR/pointer-$1")" ||
+        session_fail "the pointer of output $1 did not answer: $(cat "$SESSION_DIR"/wayvnc*.log)"
 }
 
 # session_read_bytes N: N bytes from the VNC server, as decimal numbers.
