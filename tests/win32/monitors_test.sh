@@ -32,7 +32,9 @@ stop_wine
 
 # set_outputs PRIMARY OTHER: the server's first two outputs on, each at MODE+X+Y.
 set_outputs() {
-    local primary=(${1//+/ }) other=(${2//+/ })
+    local primary other
+    IFS=+ read -r -a primary <<<"$1"
+    IFS=+ read -r -a other <<<"$2"
     xrandr --addmode DUMMY1 "${primary[0]}" 2>/dev/null || true
     xrandr --output DUMMY1 --mode "${primary[0]}" --pos "${primary[1]}x${primary[2]}" --primary \
         --output DUMMY0 --mode "${other[0]}" --pos "${other[1]}x${other[2]}"
