@@ -3,10 +3,17 @@
 # them again, with everything started through it, when the sourcing script ends. Source it, then:
 #   session_x DPI openbox|none   a private Xvfb, 1280x1024 at DPI, with openbox or no window manager;
 #                                exports DISPLAY
+#   session_xorg openbox|none    a private Xorg on the dummy video driver at 96 dpi, its screen
+#                                3840x2048 for RandR monitors set with xrandr --setmonitor; exports
+#                                DISPLAY
 #   session_sway [SCALE]         a headless sway (1280x1024 pixels, at SCALE), its Xwayland on first
 #                                use, and a wayvnc bound to 127.0.0.1 for a pointer that goes the
 #                                compositor's real way; as root, all of it runs as an unprivileged
 #                                user, made if missing
+#   session_sway_output X Y SCALE
+#                                another headless output of 1280x1024 pixels at X, Y in the layout,
+#                                at SCALE, with a wayvnc of its own; its name in $SESSION_OUTPUT
+#   session_pointer_output NAME  the pointer goes through that output's wayvnc from now on
 #   session_as COMMAND...        runs COMMAND in the sway session, as its user, in a clean
 #                                environment; with DISPLAY=$SESSION_XWAYLAND before COMMAND it is
 #                                an X11 client of the session's Xwayland
@@ -69,15 +76,61 @@ session_x() {
     export DISPLAY=":$(tr -d '\n' <"$SESSION_DIR/display")"
     [ "$DISPLAY" != ":" ] || session_fail "Xvfb did not start: $(cat "$SESSION_DIR/xvfb.log")"
     echo "Xft.dpi: $dpi" | xrdb -merge
-    if [ "$wm" = openbox ]; then
-        # openbox runs its start-up command once it has finished starting.
-        openbox --debug --sm-disable --startup "touch $SESSION_DIR/openbox-started" \
-            >"$SESSION_DIR/openbox.log" 2>&1 &
-        session_track $!
-        session_wait test -e "$SESSION_DIR/openbox-started" ||
-            session_fail "openbox did not start: $(cat "$SESSION_DIR/openbox.log")"
-        session_settle_keyboard
-    fi
+    [ "$wm" != openbox ] || session_openbox
+}
+
+# A real X server where Xvfb will not do: Xvfb ignores monitors set with xrandr --setmonitor. The
+# dummy driver needs no console, so the server runs as any user; its configuration and log stay
+# in the session's folder.
+SESSION_XORG_SCREEN=3840x2048
+session_xorg() {
+    local wm=$1
+    export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-unix:path=$SESSION_DIR/no-bus}
+    mkdir "$SESSION_DIR/xorg.conf.d"
+    cat >"$SESSION_DIR/xorg.conf" <<EOF
+Section "ServerFlags"
+    Option "AutoAddDevices" "false"
+    Option "AutoAddGPU" "false"
+EndSection
+Section "Device"
+    Identifier "dummy"
+    Driver "dummy"
+    VideoRam 131072
+EndSection
+Section "Monitor"
+    Identifier "monitor"
+    HorizSync 5.0 - 1000.0
+    VertRefresh 5.0 - 200.0
+EndSection
+Section "Screen"
+    Identifier "screen"
+    Device "dummy"
+    Monitor "monitor"
+    DefaultDepth 24
+EndSection
+EOF
+    exec 3>"$SESSION_DIR/display"
+    Xorg -displayfd 3 -config "$SESSION_DIR/xorg.conf" -configdir "$SESSION_DIR/xorg.conf.d" \
+        -logfile "$SESSION_DIR/xorg.log" -dpi 96 -noreset -nolisten tcp -novtswitch \
+        >"$SESSION_DIR/xorg.out" 2>&1 &
+    session_track $!
+    session_wait test -s "$SESSION_DIR/display" || true
+    exec 3>&-
+    export DISPLAY=":$(tr -d '\n' <"$SESSION_DIR/display")"
+    [ "$DISPLAY" != ":" ] || session_fail "Xorg did not start: $(cat "$SESSION_DIR/xorg.out")"
+    xrandr --fb "$SESSION_XORG_SCREEN"
+    echo "Xft.dpi: 96" | xrdb -merge
+    [ "$wm" != openbox ] || session_openbox
+}
+
+# openbox on the session's display; it runs its start-up command once it has finished starting.
+session_openbox() {
+    openbox --debug --sm-disable --startup "touch $SESSION_DIR/openbox-started" \
+        >"$SESSION_DIR/openbox.log" 2>&1 &
+    session_track $!
+    session_wait test -e "$SESSION_DIR/openbox-started" ||
+        session_fail "openbox did not start: $(cat "$SESSION_DIR/openbox.log")"
+    session_settle_keyboard
 }
 
 # The first synthetic key after the window manager starts switches the server's core keyboard to
@@ -194,6 +247,49 @@ EOF
     session_track $!
     session_wait session_pointer_connect "$port" ||
         session_fail "wayvnc did not start: $(cat "$SESSION_DIR/wayvnc.log")"
+    echo "$port" >"$SESSION_DIR/pointer-HEADLESS-1"
+}
+
+# A second output, and a pointer on each: a wayvnc serves one output, its pointer's places in that
+# output's pixels, so a drag from one output onto another presses through the first output's
+# server, travels through the second's and comes back to the first to release. The seat has one
+# cursor and counts the held buttons of all its pointers together.
+session_sway_output() {
+    local x=$1 y=$2 scale=$3 before port
+    before=$(session_sway_outputs)
+    session_as swaymsg create_output >/dev/null
+    SESSION_OUTPUT=$(session_sway_outputs | grep -vxF "$before")
+    session_as swaymsg output "$SESSION_OUTPUT" resolution 1280x1024 position "$x" "$y" \
+        scale "$scale" bg "$SESSION_COLOUR" solid_color >/dev/null
+    port=$(session_free_port)
+    session_exec wayvnc --config=/dev/null --output="$SESSION_OUTPUT" 127.0.0.1 "$port" \
+        >"$SESSION_DIR/wayvnc-$SESSION_OUTPUT.log" 2>&1 &
+    session_track $!
+    echo "$port" >"$SESSION_DIR/pointer-$SESSION_OUTPUT"
+    session_pointer_output "$SESSION_OUTPUT"
+}
+
+session_free_port() {
+    python3 -c '
+import socket
+s = socket.socket()
+s.bind(("127.0.0.1", 0))
+print(s.getsockname()[1])'
+}
+
+session_sway_outputs() {
+    session_as swaymsg -t get_outputs | python3 -c '
+import json, sys
+for output in json.load(sys.stdin):
+    print(output["name"])'
+}
+
+# session_pointer_output NAME: the pointer's next actions come through NAME's wayvnc, in the pixels
+# of that output; a button held through the other one stays held.
+session_pointer_output() {
+    exec 7>&-
+    session_wait session_pointer_connect "$(cat "$SESSION_DIR/pointer-$1")" ||
+        session_fail "the pointer of output $1 did not answer: $(cat "$SESSION_DIR"/wayvnc*.log)"
 }
 
 # session_read_bytes N: N bytes from the VNC server, as decimal numbers.

@@ -262,14 +262,18 @@ double QtForm::height()
     return window_->frameGeometry().height() * twipsPerPixelY();
 }
 
+// The load sequence places the window on the primary screen, in twips from its top-left corner;
+// that screen need not sit at the desktop's origin.
 void QtForm::setLeft(double twips)
 {
-    window_->move(toInt(twips / twipsPerPixelX()), window_->y());
+    const int origin = QGuiApplication::primaryScreen()->geometry().x();
+    window_->move(origin + toInt(twips / twipsPerPixelX()), window_->y());
 }
 
 void QtForm::setTop(double twips)
 {
-    window_->move(window_->x(), toInt(twips / twipsPerPixelY()));
+    const int origin = QGuiApplication::primaryScreen()->geometry().y();
+    window_->move(window_->x(), origin + toInt(twips / twipsPerPixelY()));
 }
 
 void QtForm::show()
@@ -318,14 +322,15 @@ void QtForm::unload()
     window_->close();
 }
 
+// The screen is the primary one, whichever screen the window's first place lies on.
 double QtForm::screenWidth()
 {
-    return window_->screen()->geometry().width() * twipsPerPixelX();
+    return QGuiApplication::primaryScreen()->geometry().width() * twipsPerPixelX();
 }
 
 double QtForm::screenHeight()
 {
-    return window_->screen()->geometry().height() * twipsPerPixelY();
+    return QGuiApplication::primaryScreen()->geometry().height() * twipsPerPixelY();
 }
 
 double QtForm::twipsPerPixelX()

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The Windows program under Wine with two monitors, each a RandR output of a real X server: Windows
+# puts the primary monitor at the origin, and Wine maps that back to wherever the primary output
+# sits, so the window opens centred across the primary output, a third of the way down it.
+#   monitors_test.sh GLIMMOX_EXE
+# Needs Xorg with the dummy video driver, openbox, the X tools and wine64.
+HERE=$(cd "$(dirname "$0")" && pwd)
+ROOT=$(cd "$HERE/../.." && pwd)
+source "$ROOT/tests/window/xsession.sh"
+PROGRAM=$(readlink -f "$1")
+
+# A prefix of this test's own: Wine keeps what it learnt of a display's monitors in its prefix.
+export WINEPREFIX=${XDG_CACHE_HOME:-$HOME/.cache}/glimmox/wine-xorg
+stop_wine() { wineserver -k 2>/dev/null || /usr/lib/wine/wineserver64 -k 2>/dev/null || true; }
+trap 'stop_wine; cleanup' EXIT
+
+# Layouts as MODE+X+Y of the primary output, then of the other one; modes the dummy driver knows.
+LAYOUTS=(
+    "primary at the origin, a second to its right|1280x1024+0+0 1280x1024+1280+0"
+    "primary right of a wider second|1280x1024+1600+0 1600x1200+0+0"
+    "primary below a wider second|1280x1024+0+1080 1920x1080+0+0"
+    "primary below and right of a second|1280x1024+1280+1024 1280x1024+0+0"
+    "primary smaller than its neighbour, lower down|1024x768+1920+312 1920x1080+0+0"
+)
+
+session_xorg openbox
+xsetroot -solid "$ROOT_COLOUR"
+"$ROOT/tools/wine-run" cmd.exe /c rem >/dev/null 2>&1 || fail "wine did not start"
+# Wine reads the monitors when its server starts, and a server that saw them change under it
+# shows no window: each layout gets a server of its own.
+stop_wine
+
+# set_outputs PRIMARY OTHER: the server's first two outputs on, each at MODE+X+Y.
+set_outputs() {
+    local primary other
+    IFS=+ read -r -a primary <<<"$1"
+    IFS=+ read -r -a other <<<"$2"
+    xrandr --addmode DUMMY1 "${primary[0]}" 2>/dev/null || true
+    xrandr --output DUMMY1 --mode "${primary[0]}" --pos "${primary[1]}x${primary[2]}" --primary \
+        --output DUMMY0 --mode "${other[0]}" --pos "${other[1]}x${other[2]}"
+    # Wine shows no window until a client has had the server probe its outputs after the change;
+    # a plain query of xrandr's does.
+    xrandr --listmonitors >/dev/null
+}
+
+# The place worked out in twips on the primary monitor, then moved by the monitor's own place.
+# The window is 4035 by 1590 twips, 15 twips a pixel at 96 dpi; twips to pixels round half to even.
+expected_place() {
+    python3 -c "
+import re
+w, h, x, y = map(int, re.split('[x+]', '$1'))
+print('%d,%d' % (x + round((w * 15 - 4035) // 2 / 15), y + round((h * 15 - 1590) // 3 / 15)))"
+}
+
+# Wine's first start in a prefix takes a while.
+TIMEOUT_STEPS=600
+for layout in "${LAYOUTS[@]}"; do
+    name=${layout%%|*}
+    read -r -a outputs <<<"${layout#*|}"
+    set_outputs "${outputs[@]}"
+    start_app "$ROOT/tools/wine-run" "$PROGRAM"
+    read -r -a g <<<"$(geometry)"
+    expect_eq "${g[0]},${g[1]}" "$(expected_place "${outputs[0]}")" "$name: the window's place"
+    kill "$APP_PID"
+    wait "$APP_PID" 2>/dev/null || true
+    stop_wine
+done
