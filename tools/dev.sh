@@ -64,11 +64,13 @@ configure_and_build() {
     cmake --build "$dir" -j "$JOBS"
 }
 
-# Both Wine prefixes, before any test needs one: the headless one, and the one for tests on a
-# display, made on a screen of the size those tests use.
+# The Wine prefixes, before any test needs one: the headless one, the one for tests on a
+# display, made on a screen of the size those tests use, and the monitor test's own.
 prepare_wine() {
     env -u DISPLAY tools/wine-run --prepare
     xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" tools/wine-run --prepare
+    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+        env GLIMMOX_WINE_PREFIX=wine-xorg tools/wine-run --prepare
 }
 
 build_windows() {

@@ -10,7 +10,8 @@ source "$ROOT/tests/window/xsession.sh"
 PROGRAM=$(readlink -f "$1")
 
 # A prefix of this test's own: Wine keeps what it learnt of a display's monitors in its prefix.
-export WINEPREFIX=${XDG_CACHE_HOME:-$HOME/.cache}/glimmox/wine-xorg
+export GLIMMOX_WINE_PREFIX=wine-xorg
+export WINEPREFIX=${XDG_CACHE_HOME:-$HOME/.cache}/glimmox/$GLIMMOX_WINE_PREFIX
 stop_wine() { wineserver -k 2>/dev/null || /usr/lib/wine/wineserver64 -k 2>/dev/null || true; }
 trap 'stop_wine; cleanup' EXIT
 
