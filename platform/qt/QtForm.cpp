@@ -4,20 +4,18 @@
 #include "Conversions.h"
 #include "FormWindow.h"
 #include "ImageControl.h"
+#include "Pictures.h"
+#include "SystemMove.h"
 #include "TextBox.h"
 #include "X11Pointer.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 namespace glimmox::qt {
 
@@ -25,46 +23,9 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
 
-// What CombineRgn and SetWindowRgn answer, as gdi32 and user32 number it.
-constexpr int kRegionError = 0;
-constexpr int kNullRegion = 1;
-constexpr int kComplexRegion = 3;
-
 // Mouse buttons and shift state as the handlers' arguments number them.
 constexpr int kLeftButton = 1, kRightButton = 2, kMiddleButton = 4;
 constexpr int kShiftMask = 1, kCtrlMask = 2, kAltMask = 4;
-
-const char* assetPath(Asset asset)
-{
-    switch (asset) {
-    case Asset::Skin: return ":/assets/skin.bmp";
-    case Asset::CloseNormal: return ":/assets/close_normal.bmp";
-    case Asset::ClosePressed: return ":/assets/close_pressed.bmp";
-    case Asset::MinNormal: return ":/assets/min_normal.bmp";
-    case Asset::MinPressed: return ":/assets/min_pressed.bmp";
-    case Asset::None: break;
-    }
-    return nullptr;
-}
-
-// The pictures are the program's own and their formats known: reading them by name asks no image
-// plugin, where reading by file name alone loads every plugin installed to ask each of them.
-QPixmap readPicture(const char* path)
-{
-    const QString name = QString::fromLatin1(path);
-    QImageReader reader(name, QFileInfo(name).suffix().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
-}
-
-QIcon applicationIcon()
-{
-    QIcon icon;
-    for (const char* path :
-         {":/assets/glimmox-16.png", ":/assets/glimmox-32.png", ":/assets/glimmox-48.png"})
-        icon.addPixmap(readPicture(path));
-    return icon;
-}
 
 MouseArgs toMouseArgs(const QMouseEvent* event)
 {
@@ -80,12 +41,6 @@ MouseArgs toMouseArgs(const QMouseEvent* event)
     args.x = static_cast<float>(event->position().x());
     args.y = static_cast<float>(event->position().y());
     return args;
-}
-
-// X numbers the middle button 2 and the right one 3.
-int xButton(Qt::MouseButton button)
-{
-    return button == Qt::MiddleButton ? 2 : button == Qt::RightButton ? 3 : 1;
 }
 
 int toInt(double value)
@@ -110,7 +65,7 @@ QtForm::~QtForm()
 void QtForm::buildWindow(const WindowDefinition& definition)
 {
     window_->setWindowTitle(toQString(definition.caption));
-    setIconAfterFirstFrame();
+    SetIconAfterFirstFrame(window_);
     const QRect place =
         toPixels(definition.left, definition.top, definition.width, definition.height);
     window_->move(place.topLeft());
@@ -182,42 +137,11 @@ QRect QtForm::toPixels(int left, int top, int width, int height)
     return QRect(toInt(left / tppX), toInt(top / tppY), toInt(width / tppX), toInt(height / tppY));
 }
 
-namespace {
-
-// Sets the window's icon once the window has painted its first frame.
-class IconAfterFirstFrame : public QObject {
-  public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Paint)
-            return false;
-        // Queued, so that the frame being painted reaches the screen first.
-        auto* window = static_cast<QWidget*>(watched);
-        QMetaObject::invokeMethod(
-            window, [window] { window->setWindowIcon(applicationIcon()); }, Qt::QueuedConnection);
-        watched->removeEventFilter(this);
-        deleteLater();
-        return false;
-    }
-};
-
-} // namespace
-
-// The icon shows only in the desktop's task bar and switcher, so decoding its three sizes waits
-// until the window is on the screen.
-void QtForm::setIconAfterFirstFrame()
-{
-    window_->installEventFilter(new IconAfterFirstFrame(window_));
-}
-
 PictureHandle QtForm::loadPicture(Asset asset)
 {
-    const char* path = assetPath(asset);
-    if (path == nullptr)
+    if (asset == Asset::None)
         return kNoPicture;
-    pictures_.push_back(readPicture(path));
+    pictures_.push_back(ReadAsset(asset));
     return pictures_.size();
 }
 
@@ -389,44 +313,23 @@ void QtForm::setImagePicture(Name name, PictureHandle picture)
 
 RegionHandle QtForm::CreateRectRgn(int left, int top, int right, int bottom)
 {
-    return regions_.create(QRegion(QRect(left, top, right - left, bottom - top)));
+    return regions_.createRect(left, top, right, bottom);
 }
 
 RegionHandle QtForm::CreateEllipticRgn(int left, int top, int right, int bottom)
 {
-    return regions_.create(QRegion(QRect(left, top, right - left, bottom - top), QRegion::Ellipse));
+    return regions_.createEllipse(left, top, right, bottom);
 }
 
-// A rectangle with corners rounded by an ellipse of the given size: two crossed rectangles and
-// the four corner ellipses.
 RegionHandle QtForm::CreateRoundRectRgn(int left, int top, int right, int bottom, int cornerWidth,
                                         int cornerHeight)
 {
-    const int w = right - left;
-    const int h = bottom - top;
-    const int cw = std::clamp(cornerWidth, 0, std::max(w, 0));
-    const int ch = std::clamp(cornerHeight, 0, std::max(h, 0));
-    QRegion region(QRect(left + cw / 2, top, w - 2 * (cw / 2), h));
-    region += QRect(left, top + ch / 2, w, h - 2 * (ch / 2));
-    if (cw > 0 && ch > 0) {
-        for (const QPoint corner : {QPoint(left, top), QPoint(right - cw, top),
-                                    QPoint(left, bottom - ch), QPoint(right - cw, bottom - ch)})
-            region += QRegion(QRect(corner, QSize(cw, ch)), QRegion::Ellipse);
-    }
-    return regions_.create(region);
+    return regions_.createRoundRect(left, top, right, bottom, cornerWidth, cornerHeight);
 }
 
 int QtForm::CombineRgn(RegionHandle dest, RegionHandle src1, RegionHandle src2, int mode)
 {
-    if (!regions_.contains(dest) || !regions_.contains(src1) || !regions_.contains(src2))
-        return kRegionError;
-    if (mode == kRgnCopy)
-        regions_.set(dest, regions_.get(src1));
-    else if (mode == kRgnOr)
-        regions_.set(dest, regions_.get(src1).united(regions_.get(src2)));
-    else
-        return kRegionError;
-    return regions_.get(dest).isEmpty() ? kNullRegion : kComplexRegion;
+    return regions_.combine(dest, src1, src2, mode);
 }
 
 bool QtForm::DeleteObject(RegionHandle region)
@@ -468,43 +371,10 @@ std::intptr_t QtForm::SendMessageA(WindowHandle window, unsigned message, std::u
     return 0;
 }
 
-namespace {
-
-// A real release that still reaches the window after a move was asked for came before the window
-// manager took the pointer: the move is called off, or the manager would wait for the next click
-// and take it for the end of the move. The next real press ends the watch.
-class LateReleaseWatch : public QObject {
-  public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        if (!event->spontaneous() ||
-            (type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonPress))
-            return false;
-        if (type == QEvent::MouseButtonRelease)
-            X11CancelMove(static_cast<QWindow*>(watched));
-        watched->removeEventFilter(this);
-        deleteLater();
-        return false;
-    }
-};
-
-} // namespace
-
-// The desktop's own move where it has one, else the window follows the pointer itself. On X11
-// the request carries the press's own place on the screen: Qt's idea of where a reparented
-// window sits can be stale, and a move started from it jumps.
+// The desktop's own move where it has one, else the window follows the pointer itself.
 void QtForm::startMove()
 {
-    QWindow* native = window_->windowHandle();
-    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
-    const bool moving = x11 ? X11StartMove(native, pressScreen_, xButton(pressButton_))
-                            : native != nullptr && native->startSystemMove();
-    if (moving && x11)
-        native->installEventFilter(new LateReleaseWatch(native));
-    if (moving)
+    if (StartSystemMove(window_->windowHandle(), pressScreen_, pressButton_))
         endPressAfterMove();
     else
         window_->followPointer();

@@ -77,7 +77,6 @@ class QtForm : public WindowingServices {
   private:
     void buildWindow(const WindowDefinition& definition);
     void buildControl(const ControlDefinition& control);
-    void setIconAfterFirstFrame();
     void wireMouse(Name name, ImageControl* image);
     QRect toPixels(int left, int top, int width, int height);
     PictureHandle loadPicture(Asset asset);
