@@ -7,6 +7,11 @@
 #                                use, and a wayvnc bound to 127.0.0.1 for a pointer that goes the
 #                                compositor's real way; as root, all of it runs as an unprivileged
 #                                user, made if missing
+#   session_kwin                 a headless KWin (1280x1024) with its Xwayland and a plain desktop in
+#                                the session's colour, run as session_sway runs sway; session_drive
+#                                acts and looks in it
+#   session_drive COMMAND        one command to the desktop's driver (tests/desktops/); prints its
+#                                answer
 #   session_as COMMAND...        runs COMMAND in the sway session, as its user, in a clean
 #                                environment; with DISPLAY=$SESSION_XWAYLAND before COMMAND it is
 #                                an X11 client of the session's Xwayland
@@ -40,7 +45,7 @@ session_stop() {
         wait "${SESSION_PIDS[i]}" 2>/dev/null || true
     done
     SESSION_PIDS=()
-    exec 7>&- 2>/dev/null || true
+    exec 7>&- 8>&- 9<&- 2>/dev/null || true
     [ -z "$SESSION_DIR" ] || rm -rf "$SESSION_DIR"
     SESSION_DIR=""
 }
@@ -134,8 +139,9 @@ session_user() {
 session_exec() {
     local environment=(HOME="$SESSION_HOME" PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8
         XDG_RUNTIME_DIR="$SESSION_RUNTIME" XDG_SESSION_TYPE=wayland
-        DBUS_SESSION_BUS_ADDRESS="unix:path=$SESSION_RUNTIME/no-bus")
-    [ -z "${SWAYSOCK:-}" ] || environment+=(WAYLAND_DISPLAY="$WAYLAND_DISPLAY" SWAYSOCK="$SWAYSOCK")
+        DBUS_SESSION_BUS_ADDRESS="${SESSION_BUS:-unix:path=$SESSION_RUNTIME/no-bus}")
+    [ -z "${WAYLAND_DISPLAY:-}" ] || environment+=(WAYLAND_DISPLAY="$WAYLAND_DISPLAY")
+    [ -z "${SWAYSOCK:-}" ] || environment+=(SWAYSOCK="$SWAYSOCK")
     [ -z "${ASAN_OPTIONS:-}" ] || environment+=(ASAN_OPTIONS="$ASAN_OPTIONS")
     [ -z "${UBSAN_OPTIONS:-}" ] || environment+=(UBSAN_OPTIONS="$UBSAN_OPTIONS")
     [ -z "${SESSION_LSAN_OPTIONS:-}" ] || environment+=(LSAN_OPTIONS="$SESSION_LSAN_OPTIONS")
@@ -148,8 +154,9 @@ session_exec() {
 
 session_as() { (session_exec "$@"); }
 
-session_sway() {
-    local scale=${1:-1} user
+# The runtime and home folders of a Wayland session's user.
+session_home() {
+    local user
     user=$(session_user)
     chmod 711 "$SESSION_DIR" # the session's user passes through to its own folders
     SESSION_RUNTIME=$SESSION_DIR/runtime
@@ -163,6 +170,13 @@ session_sway() {
         install -m 644 "${BASH_REMATCH[1]}" "$SESSION_DIR/lsan.supp"
         SESSION_LSAN_OPTIONS=${SESSION_LSAN_OPTIONS/"${BASH_REMATCH[0]}"/suppressions=$SESSION_DIR/lsan.supp}
     fi
+    # Xwayland's sockets go where X servers run as root keep theirs.
+    [ -d /tmp/.X11-unix ] || [ "$(id -u)" -ne 0 ] || mkdir -m 1777 /tmp/.X11-unix
+}
+
+session_sway() {
+    local scale=${1:-1}
+    session_home
     cat >"$SESSION_DIR/sway.conf" <<EOF
 output HEADLESS-1 resolution 1280x1024 position 0 0 scale $scale bg $SESSION_COLOUR solid_color
 default_border none
@@ -171,8 +185,6 @@ focus_follows_mouse no
 xwayland enable
 exec echo "\$DISPLAY" >$SESSION_RUNTIME/xwayland-display
 EOF
-    # Xwayland's sockets go where X servers run as root keep theirs.
-    [ -d /tmp/.X11-unix ] || [ "$(id -u)" -ne 0 ] || mkdir -m 1777 /tmp/.X11-unix
     WAYLAND_DISPLAY="" SWAYSOCK=""
     # sway starts Xwayland when its first client comes, and says where in DISPLAY.
     session_exec WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
@@ -221,4 +233,53 @@ session_pointer() {
     # shellcheck disable=SC2059 # the format is built from bytes
     printf "$(printf '\\%03o\\%03o\\%03o\\%03o\\%03o\\%03o' 5 "$1" $(($2 >> 8)) $(($2 & 255)) \
         $(($3 >> 8)) $(($3 & 255)))" >&7
+}
+
+# KWin's binary carries the file capability cap_sys_resource, and will not start where the machine
+# cannot grant it: the session runs a plain copy. Its fake input protocol and screenshot interface
+# answer any client of the session when permission checks are off.
+session_kwin() {
+    session_home
+    install -m 755 "$(command -v kwin_wayland)" "$SESSION_DIR/kwin_wayland"
+    # KWin starts the program given after its own options once Xwayland is up, with DISPLAY and the
+    # session bus set: it tells where they are, then paints the desktop.
+    cat >"$SESSION_DIR/kwin-started" <<EOF
+#!/bin/sh
+printf '%s\\n' "\$DISPLAY" "\$DBUS_SESSION_BUS_ADDRESS" >$SESSION_RUNTIME/session-env.new
+mv $SESSION_RUNTIME/session-env.new $SESSION_RUNTIME/session-env
+exec swaybg --color '$SESSION_COLOUR'
+EOF
+    chmod 755 "$SESSION_DIR/kwin-started"
+    WAYLAND_DISPLAY="" SWAYSOCK=""
+    session_exec KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 \
+        dbus-run-session -- "$SESSION_DIR/kwin_wayland" --virtual --width 1280 --height 1024 \
+        --xwayland --socket wayland-glimmox "$SESSION_DIR/kwin-started" >"$SESSION_DIR/kwin.log" 2>&1 &
+    session_track $!
+    session_wait test -s "$SESSION_RUNTIME/session-env" ||
+        session_fail "KWin did not start: $(tail -n 30 "$SESSION_DIR/kwin.log")"
+    { read -r SESSION_XWAYLAND && read -r SESSION_BUS; } <"$SESSION_RUNTIME/session-env"
+    WAYLAND_DISPLAY=wayland-glimmox
+    session_driver kwin_driver.py
+}
+
+# session_driver SCRIPT: the desktop's driver, a program that reads commands and answers each
+# with a line, kept for the whole session (a desktop may forget input devices that come and go).
+session_driver() {
+    # Python finds modules by listing the script's folder: one the session's user may list.
+    install -m 755 -d "$SESSION_DIR/driver"
+    install -m 644 "$(dirname "${BASH_SOURCE[0]}")/desktops/"{"$1",keyboard.py} "$SESSION_DIR/driver/"
+    mkfifo -m 600 "$SESSION_DIR/drive-in" "$SESSION_DIR/drive-out"
+    session_exec python3 "$SESSION_DIR/driver/$1" <"$SESSION_DIR/drive-in" >"$SESSION_DIR/drive-out" \
+        2>"$SESSION_DIR/driver.log" &
+    session_track $!
+    exec 8>"$SESSION_DIR/drive-in" 9<"$SESSION_DIR/drive-out"
+    [ "$(session_drive ready)" = ok ] ||
+        session_fail "the driver did not start: $(cat "$SESSION_DIR/driver.log")"
+}
+
+session_drive() {
+    local answer
+    echo "$*" >&8
+    read -r answer <&9 || session_fail "the driver ended: $(cat "$SESSION_DIR/driver.log")"
+    echo "$answer"
 }
