@@ -37,6 +37,12 @@ outline_of "$SESSION_DIR/window.png" "$SESSION_DIR/outline.png"
 outline_of "$SESSION_DIR/reference.png" "$SESSION_DIR/reference-outline.png"
 expect_eq "$(differing "$SESSION_DIR/outline.png" "$SESSION_DIR/reference-outline.png")" 0 \
     "the outline is exactly the one X11 shows, the desktop showing through outside it"
+# The picture to compare with comes from the same program: the desktop's own colour must show
+# where the outline leaves out, whatever plain X11 shows there.
+for point in "2 2" "2 103" "266 2" "266 103" "250 12" "60 4"; do
+    read -r px py <<<"$point"
+    expect_eq "$(wpixel "$px" "$py")" "$ROOT_RGB" "desktop beneath at $point"
+done
 without_input_box "$SESSION_DIR/window.png" "$SESSION_DIR/window-rest.png"
 without_input_box "$SESSION_DIR/reference.png" "$SESSION_DIR/reference-rest.png"
 expect_eq "$(differing "$SESSION_DIR/window-rest.png" "$SESSION_DIR/reference-rest.png")" 0 \
