@@ -241,25 +241,36 @@ session_pointer() {
 session_kwin() {
     session_home
     install -m 755 "$(command -v kwin_wayland)" "$SESSION_DIR/kwin_wayland"
-    # KWin starts the program given after its own options once Xwayland is up, with DISPLAY and the
-    # session bus set: it tells where they are, then paints the desktop.
+    WAYLAND_DISPLAY="" SWAYSOCK=""
+    session_bus
+    # KWin starts the program given after its own options once Xwayland is up, with DISPLAY set:
+    # it tells where that is, then paints the desktop.
     cat >"$SESSION_DIR/kwin-started" <<EOF
 #!/bin/sh
-printf '%s\\n' "\$DISPLAY" "\$DBUS_SESSION_BUS_ADDRESS" >$SESSION_RUNTIME/session-env.new
-mv $SESSION_RUNTIME/session-env.new $SESSION_RUNTIME/session-env
+echo "\$DISPLAY" >$SESSION_RUNTIME/xwayland-display.new
+mv $SESSION_RUNTIME/xwayland-display.new $SESSION_RUNTIME/xwayland-display
 exec swaybg --color '$SESSION_COLOUR'
 EOF
     chmod 755 "$SESSION_DIR/kwin-started"
-    WAYLAND_DISPLAY="" SWAYSOCK=""
     session_exec KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 \
-        dbus-run-session -- "$SESSION_DIR/kwin_wayland" --virtual --width 1280 --height 1024 \
-        --xwayland --socket wayland-glimmox "$SESSION_DIR/kwin-started" >"$SESSION_DIR/kwin.log" 2>&1 &
+        "$SESSION_DIR/kwin_wayland" --virtual --width 1280 --height 1024 --xwayland \
+        --socket wayland-glimmox "$SESSION_DIR/kwin-started" >"$SESSION_DIR/kwin.log" 2>&1 &
     session_track $!
-    session_wait test -s "$SESSION_RUNTIME/session-env" ||
+    session_wait test -s "$SESSION_RUNTIME/xwayland-display" ||
         session_fail "KWin did not start: $(tail -n 30 "$SESSION_DIR/kwin.log")"
-    { read -r SESSION_XWAYLAND && read -r SESSION_BUS; } <"$SESSION_RUNTIME/session-env"
+    SESSION_XWAYLAND=$(cat "$SESSION_RUNTIME/xwayland-display")
     WAYLAND_DISPLAY=wayland-glimmox
     session_driver kwin_driver.py
+}
+
+# session_bus: a session bus of the session's own, its programs' address in SESSION_BUS.
+session_bus() {
+    SESSION_BUS=unix:path=$SESSION_RUNTIME/bus
+    session_exec dbus-daemon --session --nofork --nopidfile --address="$SESSION_BUS" \
+        >"$SESSION_DIR/bus.log" 2>&1 &
+    session_track $!
+    session_wait test -S "$SESSION_RUNTIME/bus" ||
+        session_fail "the session bus did not start: $(cat "$SESSION_DIR/bus.log")"
 }
 
 # session_driver SCRIPT: the desktop's driver, a program that reads commands and answers each
