@@ -10,6 +10,9 @@
 #   session_kwin                 a headless KWin (1280x1024) with its Xwayland and a plain desktop in
 #                                the session's colour, run as session_sway runs sway; session_drive
 #                                acts and looks in it
+#   session_gnome                a headless GNOME Shell (one 1280x1024 virtual monitor) with its
+#                                Xwayland, a plain background in the session's colour, a system bus
+#                                and PipeWire of its own, run as session_kwin runs KWin
 #   session_drive COMMAND        one command to the desktop's driver (tests/desktops/); prints its
 #                                answer
 #   session_as COMMAND...        runs COMMAND in the sway session, as its user, in a clean
@@ -142,6 +145,7 @@ session_exec() {
         DBUS_SESSION_BUS_ADDRESS="${SESSION_BUS:-unix:path=$SESSION_RUNTIME/no-bus}")
     [ -z "${WAYLAND_DISPLAY:-}" ] || environment+=(WAYLAND_DISPLAY="$WAYLAND_DISPLAY")
     [ -z "${SWAYSOCK:-}" ] || environment+=(SWAYSOCK="$SWAYSOCK")
+    [ -z "${SESSION_XAUTHORITY:-}" ] || environment+=(XAUTHORITY="$SESSION_XAUTHORITY")
     [ -z "${ASAN_OPTIONS:-}" ] || environment+=(ASAN_OPTIONS="$ASAN_OPTIONS")
     [ -z "${UBSAN_OPTIONS:-}" ] || environment+=(UBSAN_OPTIONS="$UBSAN_OPTIONS")
     [ -z "${SESSION_LSAN_OPTIONS:-}" ] || environment+=(LSAN_OPTIONS="$SESSION_LSAN_OPTIONS")
@@ -263,6 +267,67 @@ EOF
     session_driver kwin_driver.py
 }
 
+# GNOME Shell wants a system bus and PipeWire (the screen cast that absolute pointer motion goes
+# through); it starts Xwayland itself, with an authority file, and reads its settings, the
+# background among them, from a key file.
+session_gnome() {
+    session_home
+    WAYLAND_DISPLAY="" SWAYSOCK=""
+    session_bus
+    local system_bus=unix:path=$SESSION_RUNTIME/system-bus
+    cat >"$SESSION_DIR/system-bus.conf" <<EOF
+<busconfig>
+  <type>system</type>
+  <listen>$system_bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/> <allow own="*"/>
+    <allow send_destination="*" eavesdrop="true"/> <allow eavesdrop="true"/>
+  </policy>
+</busconfig>
+EOF
+    chmod 644 "$SESSION_DIR/system-bus.conf"
+    session_exec dbus-daemon --config-file="$SESSION_DIR/system-bus.conf" --nofork --nopidfile \
+        >"$SESSION_DIR/system-bus.log" 2>&1 &
+    session_track $!
+    session_exec pipewire >"$SESSION_DIR/pipewire.log" 2>&1 &
+    session_track $!
+    local settings=$SESSION_HOME/.config/glib-2.0/settings
+    mkdir -p "$settings"
+    cat >"$settings/keyfile" <<EOF
+[org/gnome/desktop/background]
+picture-uri=''
+picture-uri-dark=''
+primary-color='$SESSION_COLOUR'
+color-shading-type='solid'
+picture-options='none'
+
+[org/gnome/desktop/notifications]
+show-banners=false
+EOF
+    chown -R "$(session_user):" "$SESSION_HOME/.config"
+    session_wait test -S "$SESSION_RUNTIME/system-bus" ||
+        session_fail "the system bus did not start: $(cat "$SESSION_DIR/system-bus.log")"
+    session_exec GSETTINGS_BACKEND=keyfile DBUS_SYSTEM_BUS_ADDRESS="$system_bus" \
+        gnome-shell --headless --virtual-monitor 1280x1024 --wayland \
+        --wayland-display wayland-glimmox >"$SESSION_DIR/gnome-shell.log" 2>&1 &
+    local shell=$!
+    session_track $shell
+    session_wait pgrep -P $shell -x Xwayland >/dev/null ||
+        session_fail "GNOME Shell did not start: $(tail -n 30 "$SESSION_DIR/gnome-shell.log")"
+    local xwayland
+    read -r -a xwayland <<<"$(ps -o args= -p "$(pgrep -P $shell -x Xwayland)")"
+    SESSION_XWAYLAND=${xwayland[1]}
+    local i
+    for i in "${!xwayland[@]}"; do
+        [ "${xwayland[i]}" != -auth ] || SESSION_XAUTHORITY=${xwayland[i + 1]}
+    done
+    WAYLAND_DISPLAY=wayland-glimmox
+    session_driver gnome_driver.py "$SESSION_COLOUR"
+    # The shell starts in its overview; Escape leaves it for the desktop.
+    session_drive keys Escape >/dev/null
+}
+
 # session_bus: a session bus of the session's own, its programs' address in SESSION_BUS.
 session_bus() {
     SESSION_BUS=unix:path=$SESSION_RUNTIME/bus
@@ -273,14 +338,14 @@ session_bus() {
         session_fail "the session bus did not start: $(cat "$SESSION_DIR/bus.log")"
 }
 
-# session_driver SCRIPT: the desktop's driver, a program that reads commands and answers each
+# session_driver SCRIPT [ARGUMENTS...]: the desktop's driver, a program that reads commands and answers each
 # with a line, kept for the whole session (a desktop may forget input devices that come and go).
 session_driver() {
     # Python finds modules by listing the script's folder: one the session's user may list.
     install -m 755 -d "$SESSION_DIR/driver"
     install -m 644 "$(dirname "${BASH_SOURCE[0]}")/desktops/"{"$1",keyboard.py} "$SESSION_DIR/driver/"
     mkfifo -m 600 "$SESSION_DIR/drive-in" "$SESSION_DIR/drive-out"
-    session_exec python3 "$SESSION_DIR/driver/$1" <"$SESSION_DIR/drive-in" >"$SESSION_DIR/drive-out" \
+    session_exec python3 "$SESSION_DIR/driver/$1" "${@:2}" <"$SESSION_DIR/drive-in" >"$SESSION_DIR/drive-out" \
         2>"$SESSION_DIR/driver.log" &
     session_track $!
     exec 8>"$SESSION_DIR/drive-in" 9<"$SESSION_DIR/drive-out"

@@ -19,7 +19,7 @@ TEST_PACKAGES=(xvfb openbox xdotool xclip imagemagick x11-utils x11-xserver-util
     desktop-file-utils appstream dpkg-dev file libbenchmark-dev libx11-dev clang libclang-rt-14-dev
     python3 xauth sway wayvnc wtype wl-clipboard grim xwayland
     dbus dbus-x11 at-spi2-core python3-pyatspi
-    kwin-wayland kwin-style-breeze swaybg python3-dbus python3-gi)
+    kwin-wayland kwin-style-breeze swaybg python3-dbus python3-gi gnome-shell pipewire-bin)
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 wine wine64)
 
 say() { printf '== %s\n' "$*"; }

@@ -14,6 +14,30 @@ start_desktop() {
     done
     "session_$DESKTOP"
     mkdir -m 755 "$SESSION_DIR/bin"
+    if [ "$DESKTOP" = gnome ]; then
+        # The shell offers other programs no Wayland clipboard; it hands both selections to its
+        # Xwayland, where they are read and set as X11 programs do.
+        set_clipboard() { x11_set_clipboard "$@"; }
+        clipboard() { x11_selection clipboard; }
+        primary() { x11_selection primary; }
+    fi
+}
+
+x11_set_clipboard() {
+    printf '%s' "$1" | session_exec DISPLAY="$SESSION_XWAYLAND" xclip -quiet -selection clipboard \
+        >/dev/null 2>&1 &
+    session_track $!
+    sleep 0.2
+}
+x11_selection() {
+    session_as DISPLAY="$SESSION_XWAYLAND" xclip -o -selection "$1" 2>/dev/null || true
+}
+
+# The pointer to the screen's bottom-right corner, away from the window and from the corner where
+# a desktop may open its overview.
+park_pointer() {
+    session_pointer 0 1279 1023
+    sleep 0.2
 }
 
 # tree_window TITLE: "X Y W H MINIMISED" of the window with that title, as the desktop lays it out.
@@ -34,13 +58,18 @@ shown() { ! minimised; }
 # restore: the program's window shown again if minimised, and brought to the front.
 restore() { session_drive restore Glimmox >/dev/null; }
 activate() {
+    wait_for in_front || fail "the program's window did not come to the front"
+}
+in_front() {
     restore
     sleep 0.3
+    locate
+    [[ $WIN_X =~ ^[0-9]+$ ]] # a desktop that reads the place from the screen sees it there
 }
 
 screenshot() {
-    [ "$(session_drive shot "$SESSION_RUNTIME/shot.ppm")" = ok ] || fail "no screenshot"
-    convert "$SESSION_RUNTIME/shot.ppm" "$SHOT"
+    [ "$(session_drive shot "$SESSION_RUNTIME/shot")" = ok ] || fail "no screenshot"
+    convert "$SESSION_RUNTIME/shot" "$SHOT"
 }
 
 # The pointer as wlsession.sh moves it, with RFB's button masks, turned into the driver's moves,
@@ -76,8 +105,9 @@ x11_client_named() {
 # $AROUND pixels around the window, the window's own box left out.
 painted_around() {
     local x=$((WIN_X - AROUND)) y=$((WIN_Y - AROUND))
-    convert "$SHOT" -crop "$((WIN_W + 2 * AROUND))x$((WIN_H + 2 * AROUND))+$x+$y" +repage \
-        -fill "$SESSION_COLOUR" -draw "rectangle $AROUND,$AROUND $((AROUND + WIN_W - 1)),$((AROUND + WIN_H - 1))" \
+    convert "$SHOT" -fill "$SESSION_COLOUR" \
+        -draw "rectangle $WIN_X,$WIN_Y $((WIN_X + WIN_W - 1)),$((WIN_Y + WIN_H - 1))" \
+        -crop "$((WIN_W + 2 * AROUND))x$((WIN_H + 2 * AROUND))$(printf '%+d%+d' "$x" "$y")" +repage \
         -fill white +opaque "$SESSION_COLOUR" -fill black -opaque "$SESSION_COLOUR" \
         -format '%[fx:round(mean*w*h)]' info:
 }

@@ -2,10 +2,11 @@
 # The window under a full desktop's compositor, native or as an X11 client of its Xwayland: its
 # size, nothing drawn outside the outline, the mirror, the drag, a press outside the outline, the
 # minimise and restore, and the end.
-#   desktop_test.sh kwin native|x11 PROGRAM DESK_PROGRAM
+#   desktop_test.sh kwin|gnome native|x11 PROGRAM DESK_PROGRAM
 DESKTOP=$1 MODE=$2 PROGRAM=$3 DESK=$4
 case $DESKTOP in
 kwin) COMPOSITOR=kwin_wayland ;;
+gnome) COMPOSITOR=gnome-shell ;;
 esac
 command -v "$COMPOSITOR" >/dev/null || {
     echo "skipped: $COMPOSITOR is not installed"
@@ -22,6 +23,10 @@ if [ "$MODE" = native ]; then
 else
     start_app x11 "$PROGRAM"
 fi
+# A desktop may keep a new window behind the focused one (GNOME does with an X11 window and the
+# full-screen one beneath): the user brings it to the front.
+activate
+locate
 expect_eq "$(x11_client_named Glimmox && echo x11 || echo native)" "$MODE" \
     "the program runs as the kind of client asked for"
 expect_eq "${WIN_W}x$WIN_H" 269x106 "the window's size"
@@ -75,7 +80,7 @@ if [ "$MODE" = native ]; then
 else
     # Debian 12's Xwayland does not hand the compositor the outline as the surface's input
     # region: the press goes to Xwayland, which finds no X11 window there (as under sway).
-    echo "note: Xwayland $(Xwayland -version 2>&1 | sed -n "s/.*Version \([^ ]*\).*/\1/p") keeps presses" \
+    echo "note: Xwayland $(Xwayland -version 2>&1 | sed -n "s/.*Xwayland Version \([^ ]*\).*/\1/p") keeps presses" \
         "outside the outline within the window's box; the window beneath does not get them" \
         "(got $(($(presses) - desk_before)))"
 fi

@@ -2,13 +2,14 @@
 
 SHIFT = 42
 CONTROL = 29
+ALT = 56
 ROWS = [
     (2, "1234567890-=", "!@#$%^&*()_+"),
     (16, "qwertyuiop[]", "QWERTYUIOP{}"),
     (30, "asdfghjkl;'`", 'ASDFGHJKL:"~'),
     (43, "\\zxcvbnm,./", "|ZXCVBNM<>?"),
 ]
-NAMED = {"BackSpace": 14, "Tab": 15, "Return": 28, "space": 57, "Home": 102, "Up": 103,
+NAMED = {"Escape": 1, "BackSpace": 14, "Tab": 15, "Return": 28, "space": 57, "Home": 102, "Up": 103,
          "Left": 105, "Right": 106, "End": 107, "Down": 108, "Delete": 111}
 
 CODES = {" ": (57, False)}
@@ -33,11 +34,13 @@ def text_strokes(text):
 
 
 def key_strokes(names):
-    """Key names as xkb has them; "ctrl+a" holds Control."""
+    """Key names as xkb has them; "ctrl+a" holds Control, "alt+Tab" Alt."""
     strokes = []
     for name in names:
-        if name.startswith("ctrl+"):
-            strokes += chord(CODES[name[5:]][0], CONTROL)
-        else:
-            strokes += chord(NAMED[name])
+        modifiers = []
+        for prefix, modifier in (("ctrl+", CONTROL), ("alt+", ALT)):
+            if name.startswith(prefix):
+                modifiers.append(modifier)
+                name = name[len(prefix):]
+        strokes += chord(NAMED[name] if name in NAMED else CODES[name][0], *modifiers)
     return strokes
