@@ -58,7 +58,7 @@ shown() { ! minimised; }
 # restore: the program's window shown again if minimised, and brought to the front.
 restore() { session_drive restore Glimmox >/dev/null; }
 activate() {
-    wait_for in_front || fail "the program's window did not come to the front"
+    wait_for in_front || fail "the program's window did not come to the front, or the screen shows more than the window alone (a frame, a shadow)"
 }
 in_front() {
     restore
