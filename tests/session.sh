@@ -343,7 +343,8 @@ session_bus() {
 session_driver() {
     # Python finds modules by listing the script's folder: one the session's user may list.
     install -m 755 -d "$SESSION_DIR/driver"
-    install -m 644 "$(dirname "${BASH_SOURCE[0]}")/desktops/"{"$1",keyboard.py} "$SESSION_DIR/driver/"
+    install -m 644 "$(dirname "${BASH_SOURCE[0]}")/desktops/"{"$1",commands.py,keyboard.py} \
+        "$SESSION_DIR/driver/"
     mkfifo -m 600 "$SESSION_DIR/drive-in" "$SESSION_DIR/drive-out"
     session_exec python3 "$SESSION_DIR/driver/$1" "${@:2}" <"$SESSION_DIR/drive-in" >"$SESSION_DIR/drive-out" \
         2>"$SESSION_DIR/driver.log" &

@@ -1,26 +1,24 @@
-"""Acts and looks in a GNOME Shell session as a user does, through the shell's own ways in.
-
-Reads one command a line on its standard input and answers each with one line, as
-kwin_driver.py does (move, button, type, keys, shot, window, restore). Pointer and keys go
-through one remote desktop session for the whole run, with a screen cast of the monitor, which
-absolute pointer motion needs; pictures through the shell's screenshot interface, which answers
-only callers that own one of a few names; window sizes and states through its introspection
-interface, and a window's place from the screen, as the bounding box of what is not the desktop
-(the window beneath the program, full screen, hides the shell's bar).
+"""Acts and looks in a GNOME Shell session as a user does, through the shell's own ways in; reads
+the commands of commands.py. Pointer and keys go through one remote desktop session for the whole
+run, with a screen cast of the monitor, which absolute pointer motion needs; pictures through the
+shell's screenshot interface, which answers only callers that own one of a few names; window
+sizes and states through its introspection interface, and a window's place from the screen, as
+the bounding box of what is not the desktop (the window beneath the program, full screen, hides
+the shell's bar).
 """
 
 import os
 import subprocess
-import time
 import sys
+import time
 
 import dbus
 from dbus.mainloop.glib import DBusGMainLoop
 from gi.repository import GLib
 
+import commands
 import keyboard
 
-BUTTONS = {"1": 0x110, "2": 0x112, "3": 0x111}  # BTN_LEFT, BTN_MIDDLE, BTN_RIGHT
 # Names the screenshot and introspection interfaces answer.
 CALLER_NAMES = ["org.gnome.Screenshot", "org.freedesktop.impl.portal.desktop.gnome"]
 MONITOR = "Meta-0"
@@ -64,8 +62,8 @@ class Shell:
     def move(self, x, y):
         self.remote.NotifyPointerMotionAbsolute(self.stream, float(x), float(y))
 
-    def button(self, number, pressed):
-        self.remote.NotifyPointerButton(BUTTONS[number], bool(pressed))
+    def button(self, code, pressed):
+        self.remote.NotifyPointerButton(code, bool(pressed))
 
     def key(self, code, pressed):
         self.remote.NotifyKeyboardKeycode(dbus.UInt32(code), bool(pressed))
@@ -111,31 +109,5 @@ class Shell:
         return "%d %d" % (int(x), int(y))
 
 
-def main():
-    shell = Shell(sys.argv[1])
-    for line in sys.stdin:
-        words = line.split()
-        if not words:
-            continue
-        command, args = words[0], words[1:]
-        answer = "ok"
-        if command == "move":
-            shell.move(args[0], args[1])
-        elif command == "button":
-            shell.button(args[0], int(args[1]))
-        elif command in ("type", "keys"):
-            text = line[len("type "):].rstrip("\n")
-            strokes = keyboard.text_strokes(text) if command == "type" else keyboard.key_strokes(args)
-            for code, pressed in strokes:
-                shell.key(code, pressed)
-        elif command == "shot":
-            answer = shell.shot(args[0])
-        elif command in ("window", "restore"):
-            answer = shell.window(" ".join(args), command == "restore")
-        elif command != "ready":
-            answer = "unknown command " + command
-        print(answer, flush=True)
-
-
 if __name__ == "__main__":
-    main()
+    commands.serve(Shell(sys.argv[1]))

@@ -1,15 +1,7 @@
-"""Acts and looks in a KWin session as a user does, through the compositor's own ways in.
-
-Reads one command a line on its standard input and answers each with one line:
-  move X Y            the pointer to the logical point X, Y
-  button N 1|0        presses or releases button N (1 left, 2 middle, 3 right)
-  type TEXT           types TEXT on a US keyboard
-  keys NAME...        presses and releases keys named as xkb names them ("ctrl+a" holds Control)
-  shot FILE           the whole desktop into FILE, as a binary PPM
-  window TITLE        "X Y W H MINIMISED" of the window with that title, or "none"
-  restore TITLE       brings the minimised window back
-Pointer and keys go through the fake input protocol, one device for the whole run; pictures
-through the screenshot interface; windows through a script run inside the compositor.
+"""Acts and looks in a KWin session as a user does, through the compositor's own ways in; reads
+the commands of commands.py. Pointer and keys go through the fake input protocol, one device for
+the whole run; pictures through the screenshot interface, as a binary PPM; windows through a
+script run inside the compositor.
 """
 
 import os
@@ -20,16 +12,16 @@ import tempfile
 
 import dbus
 import dbus.service
-import keyboard
 from dbus.mainloop.glib import DBusGMainLoop
 from gi.repository import GLib
+
+import commands
 
 DISPLAY_ID = 1
 REGISTRY_ID = 2
 FIRST_FREE_ID = 3
 FAKE_INPUT = "org_kde_kwin_fake_input"
 AUTHENTICATE, BUTTON, MOTION_ABSOLUTE, KEYBOARD_KEY = 0, 2, 9, 10
-BUTTONS = {"1": 0x110, "2": 0x112, "3": 0x111}  # BTN_LEFT, BTN_MIDDLE, BTN_RIGHT
 DRIVER_NAME = "io.github.glimmox.TestDriver"
 SCRIPT_NAME = "glimmox-test-query"
 REPORT_TIMEOUT = 10  # seconds
@@ -131,11 +123,21 @@ class Reports(dbus.service.Object):
 
 
 class KWin:
-    def __init__(self):
+    def __init__(self, wayland):
+        self.wayland = wayland
         DBusGMainLoop(set_as_default=True)
         self.bus = dbus.SessionBus()
         self.kwin = "org.kde.KWin"
         self.reports = Reports(self.bus)
+
+    def move(self, x, y):
+        self.wayland.request(MOTION_ABSOLUTE, x * 256, y * 256)  # in 24.8 fixed point
+
+    def button(self, code, pressed):
+        self.wayland.request(BUTTON, code, pressed)
+
+    def key(self, code, pressed):
+        self.wayland.request(KEYBOARD_KEY, code, pressed)
 
     def shot(self, path):
         screenshots = dbus.Interface(self.bus.get_object(self.kwin, "/org/kde/KWin/ScreenShot2"),
@@ -172,36 +174,5 @@ class KWin:
         return self.reports.answer or "none"
 
 
-def main():
-    wayland = Wayland()
-    kwin = KWin()
-    for line in sys.stdin:
-        words = line.split()
-        if not words:
-            continue
-        command, args = words[0], words[1:]
-        if command == "move":
-            wayland.request(MOTION_ABSOLUTE, int(args[0]) * 256, int(args[1]) * 256)
-            answer = "ok"
-        elif command == "button":
-            wayland.request(BUTTON, BUTTONS[args[0]], int(args[1]))
-            answer = "ok"
-        elif command in ("type", "keys"):
-            text = line[len("type "):].rstrip("\n")
-            strokes = keyboard.text_strokes(text) if command == "type" else keyboard.key_strokes(args)
-            for code, pressed in strokes:
-                wayland.request(KEYBOARD_KEY, code, pressed)
-            answer = "ok"
-        elif command == "ready":
-            answer = "ok"
-        elif command == "shot":
-            answer = kwin.shot(args[0])
-        elif command in ("window", "restore"):
-            answer = kwin.window(" ".join(args), command == "restore")
-        else:
-            answer = "unknown command " + command
-        print(answer, flush=True)
-
-
 if __name__ == "__main__":
-    main()
+    commands.serve(KWin(Wayland()))
