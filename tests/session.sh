@@ -7,15 +7,15 @@
 #                                use, and a wayvnc bound to 127.0.0.1 for a pointer that goes the
 #                                compositor's real way; as root, all of it runs as an unprivileged
 #                                user, made if missing
-#   session_kwin                 a headless KWin (1280x1024) with its Xwayland and a plain desktop in
-#                                the session's colour, run as session_sway runs sway; session_drive
-#                                acts and looks in it
+#   session_kwin                 a headless KWin (1280x1024) with its Xwayland and a plain
+#                                desktop in the session's colour, run as session_sway runs sway;
+#                                session_drive acts and looks in it
 #   session_gnome                a headless GNOME Shell (one 1280x1024 virtual monitor) with its
 #                                Xwayland, a plain background in the session's colour, a system bus
 #                                and PipeWire of its own, run as session_kwin runs KWin
 #   session_drive COMMAND        one command to the desktop's driver (tests/desktops/); prints its
 #                                answer
-#   session_as COMMAND...        runs COMMAND in the sway session, as its user, in a clean
+#   session_as COMMAND...        runs COMMAND in the Wayland session, as its user, in a clean
 #                                environment; with DISPLAY=$SESSION_XWAYLAND before COMMAND it is
 #                                an X11 client of the session's Xwayland
 #   session_exec COMMAND...      the same in place of the calling (sub)shell: "session_exec CMD &"
@@ -338,16 +338,17 @@ session_bus() {
         session_fail "the session bus did not start: $(cat "$SESSION_DIR/bus.log")"
 }
 
-# session_driver SCRIPT [ARGUMENTS...]: the desktop's driver, a program that reads commands and answers each
-# with a line, kept for the whole session (a desktop may forget input devices that come and go).
+# session_driver SCRIPT [ARGUMENTS...]: the desktop's driver, a program that reads commands and
+# answers each with a line, kept for the whole session (a desktop may forget input devices that
+# come and go).
 session_driver() {
     # Python finds modules by listing the script's folder: one the session's user may list.
     install -m 755 -d "$SESSION_DIR/driver"
     install -m 644 "$(dirname "${BASH_SOURCE[0]}")/desktops/"{"$1",commands.py,keyboard.py} \
         "$SESSION_DIR/driver/"
     mkfifo -m 600 "$SESSION_DIR/drive-in" "$SESSION_DIR/drive-out"
-    session_exec python3 "$SESSION_DIR/driver/$1" "${@:2}" <"$SESSION_DIR/drive-in" >"$SESSION_DIR/drive-out" \
-        2>"$SESSION_DIR/driver.log" &
+    session_exec python3 "$SESSION_DIR/driver/$1" "${@:2}" <"$SESSION_DIR/drive-in" \
+        >"$SESSION_DIR/drive-out" 2>"$SESSION_DIR/driver.log" &
     session_track $!
     exec 8>"$SESSION_DIR/drive-in" 9<"$SESSION_DIR/drive-out"
     [ "$(session_drive ready)" = ok ] ||
