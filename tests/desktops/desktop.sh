@@ -3,11 +3,13 @@
 # the pictures and the windows' places go through the desktop's driver (session_drive) instead of
 # sway's tools. Source it after wlsession.sh, then call start_desktop.
 
+# shellcheck disable=SC2034 # read by wlsession.sh
 SCALE=1
 AROUND=40 # pixels around the window where a frame or a shadow would show
 
 # start_desktop TEST_NAME: the session of $DESKTOP.
 start_desktop() {
+    # shellcheck disable=SC2034 # read by wlsession.sh
     TEST_NAME=$1
     for tool in wl-copy wl-paste Xwayland Xvfb xdotool convert compare python3; do
         command -v "$tool" >/dev/null || fail "$tool is not installed"
