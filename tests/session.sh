@@ -14,7 +14,15 @@
 #                                another headless output of 1280x1024 pixels at X, Y in the layout,
 #                                at SCALE, with a wayvnc of its own; its name in $SESSION_OUTPUT
 #   session_pointer_output NAME  the pointer goes through that output's wayvnc from now on
-#   session_as COMMAND...        runs COMMAND in the sway session, as its user, in a clean
+#   session_kwin                 a headless KWin (1280x1024) with its Xwayland and a plain
+#                                desktop in the session's colour, run as session_sway runs sway;
+#                                session_drive acts and looks in it
+#   session_gnome                a headless GNOME Shell (one 1280x1024 virtual monitor) with its
+#                                Xwayland, a plain background in the session's colour, a system bus
+#                                and PipeWire of its own, run as session_kwin runs KWin
+#   session_drive COMMAND        one command to the desktop's driver (tests/desktops/); prints its
+#                                answer
+#   session_as COMMAND...        runs COMMAND in the Wayland session, as its user, in a clean
 #                                environment; with DISPLAY=$SESSION_XWAYLAND before COMMAND it is
 #                                an X11 client of the session's Xwayland
 #   session_exec COMMAND...      the same in place of the calling (sub)shell: "session_exec CMD &"
@@ -47,7 +55,7 @@ session_stop() {
         wait "${SESSION_PIDS[i]}" 2>/dev/null || true
     done
     SESSION_PIDS=()
-    exec 7>&- 2>/dev/null || true
+    exec 7>&- 8>&- 9<&- 2>/dev/null || true
     [ -z "$SESSION_DIR" ] || rm -rf "$SESSION_DIR"
     SESSION_DIR=""
 }
@@ -187,8 +195,10 @@ session_user() {
 session_exec() {
     local environment=(HOME="$SESSION_HOME" PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8
         XDG_RUNTIME_DIR="$SESSION_RUNTIME" XDG_SESSION_TYPE=wayland
-        DBUS_SESSION_BUS_ADDRESS="unix:path=$SESSION_RUNTIME/no-bus")
-    [ -z "${SWAYSOCK:-}" ] || environment+=(WAYLAND_DISPLAY="$WAYLAND_DISPLAY" SWAYSOCK="$SWAYSOCK")
+        DBUS_SESSION_BUS_ADDRESS="${SESSION_BUS:-unix:path=$SESSION_RUNTIME/no-bus}")
+    [ -z "${WAYLAND_DISPLAY:-}" ] || environment+=(WAYLAND_DISPLAY="$WAYLAND_DISPLAY")
+    [ -z "${SWAYSOCK:-}" ] || environment+=(SWAYSOCK="$SWAYSOCK")
+    [ -z "${SESSION_XAUTHORITY:-}" ] || environment+=(XAUTHORITY="$SESSION_XAUTHORITY")
     [ -z "${ASAN_OPTIONS:-}" ] || environment+=(ASAN_OPTIONS="$ASAN_OPTIONS")
     [ -z "${UBSAN_OPTIONS:-}" ] || environment+=(UBSAN_OPTIONS="$UBSAN_OPTIONS")
     [ -z "${SESSION_LSAN_OPTIONS:-}" ] || environment+=(LSAN_OPTIONS="$SESSION_LSAN_OPTIONS")
@@ -201,8 +211,9 @@ session_exec() {
 
 session_as() { (session_exec "$@"); }
 
-session_sway() {
-    local scale=${1:-1} user
+# The runtime and home folders of a Wayland session's user.
+session_home() {
+    local user
     user=$(session_user)
     chmod 711 "$SESSION_DIR" # the session's user passes through to its own folders
     SESSION_RUNTIME=$SESSION_DIR/runtime
@@ -216,6 +227,13 @@ session_sway() {
         install -m 644 "${BASH_REMATCH[1]}" "$SESSION_DIR/lsan.supp"
         SESSION_LSAN_OPTIONS=${SESSION_LSAN_OPTIONS/"${BASH_REMATCH[0]}"/suppressions=$SESSION_DIR/lsan.supp}
     fi
+    # Xwayland's sockets go where X servers run as root keep theirs.
+    [ -d /tmp/.X11-unix ] || [ "$(id -u)" -ne 0 ] || mkdir -m 1777 /tmp/.X11-unix
+}
+
+session_sway() {
+    local scale=${1:-1}
+    session_home
     cat >"$SESSION_DIR/sway.conf" <<EOF
 output HEADLESS-1 resolution 1280x1024 position 0 0 scale $scale bg $SESSION_COLOUR solid_color
 default_border none
@@ -224,8 +242,6 @@ focus_follows_mouse no
 xwayland enable
 exec echo "\$DISPLAY" >$SESSION_RUNTIME/xwayland-display
 EOF
-    # Xwayland's sockets go where X servers run as root keep theirs.
-    [ -d /tmp/.X11-unix ] || [ "$(id -u)" -ne 0 ] || mkdir -m 1777 /tmp/.X11-unix
     WAYLAND_DISPLAY="" SWAYSOCK=""
     # sway starts Xwayland when its first client comes, and says where in DISPLAY.
     session_exec WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
@@ -317,4 +333,127 @@ session_pointer() {
     # shellcheck disable=SC2059 # the format is built from bytes
     printf "$(printf '\\%03o\\%03o\\%03o\\%03o\\%03o\\%03o' 5 "$1" $(($2 >> 8)) $(($2 & 255)) \
         $(($3 >> 8)) $(($3 & 255)))" >&7
+}
+
+# KWin's binary carries the file capability cap_sys_resource, and will not start where the machine
+# cannot grant it: the session runs a plain copy. Its fake input protocol and screenshot interface
+# answer any client of the session when permission checks are off.
+session_kwin() {
+    session_home
+    install -m 755 "$(command -v kwin_wayland)" "$SESSION_DIR/kwin_wayland"
+    WAYLAND_DISPLAY="" SWAYSOCK=""
+    session_bus
+    # KWin starts the program given after its own options once Xwayland is up, with DISPLAY set:
+    # it tells where that is, then paints the desktop.
+    cat >"$SESSION_DIR/kwin-started" <<EOF
+#!/bin/sh
+echo "\$DISPLAY" >$SESSION_RUNTIME/xwayland-display.new
+mv $SESSION_RUNTIME/xwayland-display.new $SESSION_RUNTIME/xwayland-display
+exec swaybg --color '$SESSION_COLOUR'
+EOF
+    chmod 755 "$SESSION_DIR/kwin-started"
+    session_exec KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 \
+        "$SESSION_DIR/kwin_wayland" --virtual --width 1280 --height 1024 --xwayland \
+        --socket wayland-glimmox "$SESSION_DIR/kwin-started" >"$SESSION_DIR/kwin.log" 2>&1 &
+    session_track $!
+    session_wait test -s "$SESSION_RUNTIME/xwayland-display" ||
+        session_fail "KWin did not start: $(tail -n 30 "$SESSION_DIR/kwin.log")"
+    SESSION_XWAYLAND=$(cat "$SESSION_RUNTIME/xwayland-display")
+    WAYLAND_DISPLAY=wayland-glimmox
+    session_driver kwin_driver.py
+}
+
+# GNOME Shell wants a system bus and PipeWire (the screen cast that absolute pointer motion goes
+# through); it starts Xwayland itself, with an authority file, and reads its settings, the
+# background among them, from a key file.
+session_gnome() {
+    session_home
+    WAYLAND_DISPLAY="" SWAYSOCK=""
+    session_bus
+    local system_bus=unix:path=$SESSION_RUNTIME/system-bus
+    cat >"$SESSION_DIR/system-bus.conf" <<EOF
+<busconfig>
+  <type>system</type>
+  <listen>$system_bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/> <allow own="*"/>
+    <allow send_destination="*" eavesdrop="true"/> <allow eavesdrop="true"/>
+  </policy>
+</busconfig>
+EOF
+    chmod 644 "$SESSION_DIR/system-bus.conf"
+    session_exec dbus-daemon --config-file="$SESSION_DIR/system-bus.conf" --nofork --nopidfile \
+        >"$SESSION_DIR/system-bus.log" 2>&1 &
+    session_track $!
+    session_exec pipewire >"$SESSION_DIR/pipewire.log" 2>&1 &
+    session_track $!
+    local settings=$SESSION_HOME/.config/glib-2.0/settings
+    mkdir -p "$settings"
+    cat >"$settings/keyfile" <<EOF
+[org/gnome/desktop/background]
+picture-uri=''
+picture-uri-dark=''
+primary-color='$SESSION_COLOUR'
+color-shading-type='solid'
+picture-options='none'
+
+[org/gnome/desktop/notifications]
+show-banners=false
+EOF
+    chown -R "$(session_user):" "$SESSION_HOME/.config"
+    session_wait test -S "$SESSION_RUNTIME/system-bus" ||
+        session_fail "the system bus did not start: $(cat "$SESSION_DIR/system-bus.log")"
+    session_exec GSETTINGS_BACKEND=keyfile DBUS_SYSTEM_BUS_ADDRESS="$system_bus" \
+        gnome-shell --headless --virtual-monitor 1280x1024 --wayland \
+        --wayland-display wayland-glimmox >"$SESSION_DIR/gnome-shell.log" 2>&1 &
+    local shell=$!
+    session_track $shell
+    session_wait pgrep -P $shell -x Xwayland >/dev/null ||
+        session_fail "GNOME Shell did not start: $(tail -n 30 "$SESSION_DIR/gnome-shell.log")"
+    local xwayland
+    read -r -a xwayland <<<"$(ps -o args= -p "$(pgrep -P $shell -x Xwayland)")"
+    SESSION_XWAYLAND=${xwayland[1]}
+    local i
+    for i in "${!xwayland[@]}"; do
+        [ "${xwayland[i]}" != -auth ] || SESSION_XAUTHORITY=${xwayland[i + 1]}
+    done
+    WAYLAND_DISPLAY=wayland-glimmox
+    session_driver gnome_driver.py "$SESSION_COLOUR"
+    # The shell starts in its overview; Escape leaves it for the desktop.
+    session_drive keys Escape >/dev/null
+}
+
+# session_bus: a session bus of the session's own, its programs' address in SESSION_BUS.
+session_bus() {
+    SESSION_BUS=unix:path=$SESSION_RUNTIME/bus
+    session_exec dbus-daemon --session --nofork --nopidfile --address="$SESSION_BUS" \
+        >"$SESSION_DIR/bus.log" 2>&1 &
+    session_track $!
+    session_wait test -S "$SESSION_RUNTIME/bus" ||
+        session_fail "the session bus did not start: $(cat "$SESSION_DIR/bus.log")"
+}
+
+# session_driver SCRIPT [ARGUMENTS...]: the desktop's driver, a program that reads commands and
+# answers each with a line, kept for the whole session (a desktop may forget input devices that
+# come and go).
+session_driver() {
+    # Python finds modules by listing the script's folder: one the session's user may list.
+    install -m 755 -d "$SESSION_DIR/driver"
+    install -m 644 "$(dirname "${BASH_SOURCE[0]}")/desktops/"{"$1",commands.py,keyboard.py} \
+        "$SESSION_DIR/driver/"
+    mkfifo -m 600 "$SESSION_DIR/drive-in" "$SESSION_DIR/drive-out"
+    session_exec python3 "$SESSION_DIR/driver/$1" "${@:2}" <"$SESSION_DIR/drive-in" \
+        >"$SESSION_DIR/drive-out" 2>"$SESSION_DIR/driver.log" &
+    session_track $!
+    exec 8>"$SESSION_DIR/drive-in" 9<"$SESSION_DIR/drive-out"
+    [ "$(session_drive ready)" = ok ] ||
+        session_fail "the driver did not start: $(cat "$SESSION_DIR/driver.log")"
+}
+
+session_drive() {
+    local answer
+    echo "$*" >&8
+    read -r answer <&9 || session_fail "the driver ended: $(cat "$SESSION_DIR/driver.log")"
+    echo "$answer"
 }

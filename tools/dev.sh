@@ -21,7 +21,8 @@ TEST_PACKAGES=(xvfb openbox xdotool xclip imagemagick x11-utils x11-xserver-util
     python3 xauth sway wayvnc wtype wl-clipboard grim xwayland
     xserver-xorg-core xserver-xorg-video-dummy
     dbus dbus-x11 at-spi2-core python3-pyatspi fonts-wqy-microhei
-    devscripts lintian man-db bsdextrautils zip unzip)
+    devscripts lintian man-db bsdextrautils zip unzip
+    kwin-wayland kwin-style-breeze swaybg python3-dbus python3-gi gnome-shell pipewire-bin)
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 wine wine64)
 
 say() { printf '== %s\n' "$*"; }

@@ -1,14 +1,17 @@
 // A plain window in the desktop's colour that tells each press it gets on its standard output:
-// the window that lies beneath the program under test.
+// the window that lies beneath the program under test. With --full-screen it covers the whole
+// screen, where a desktop would otherwise place it as it places any window.
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 constexpr QColor kDesktopColour(0x2e, 0x7d, 0x32);
+constexpr const char* kFullScreenOption = "--full-screen";
 
 class DeskWindow : public QWidget {
   public:
@@ -36,6 +39,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     DeskWindow desk;
-    desk.show();
+    if (argc > 1 && std::strcmp(argv[1], kFullScreenOption) == 0)
+        desk.showFullScreen();
+    else
+        desk.show();
     return QApplication::exec();
 }

@@ -56,13 +56,13 @@ install_program() {
     echo "$copy"
 }
 
-# start_desk PROGRAM: a window filling the screen beneath the program under test, in the
-# desktop's colour, that tells the presses it gets into $DESK_LOG.
+# start_desk PROGRAM [ARGUMENTS...]: a window filling the screen beneath the program under test,
+# in the desktop's colour, that tells the presses it gets into $DESK_LOG.
 start_desk() {
     local desk
     desk=$(install_program "$1")
     DESK_LOG=$SESSION_DIR/desk.log
-    session_exec QT_QPA_PLATFORM=wayland "$desk" >"$DESK_LOG" 2>&1 &
+    session_exec QT_QPA_PLATFORM=wayland "$desk" "${@:2}" >"$DESK_LOG" 2>&1 &
     session_track $!
     wait_for tree_window Desk >/dev/null || fail "the desk window did not appear"
 }

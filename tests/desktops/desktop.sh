@@ -1,0 +1,121 @@
+# shellcheck shell=bash
+# The ways of the Wayland tests (wlsession.sh) in a full desktop's session: the pointer, the keys,
+# the pictures and the windows' places go through the desktop's driver (session_drive) instead of
+# sway's tools. Source it after wlsession.sh, then call start_desktop.
+
+# shellcheck disable=SC2034 # read by wlsession.sh
+SCALE=1
+AROUND=40 # pixels around the window where a frame or a shadow would show
+
+# start_desktop TEST_NAME: the session of $DESKTOP.
+start_desktop() {
+    # shellcheck disable=SC2034 # read by wlsession.sh
+    TEST_NAME=$1
+    for tool in wl-copy wl-paste Xwayland Xvfb xdotool convert compare python3; do
+        command -v "$tool" >/dev/null || fail "$tool is not installed"
+    done
+    "session_$DESKTOP"
+    mkdir -m 755 "$SESSION_DIR/bin"
+    if [ "$DESKTOP" = gnome ]; then
+        # The shell offers other programs no Wayland clipboard; it hands both selections to its
+        # Xwayland, where they are read and set as X11 programs do.
+        set_clipboard() { x11_set_clipboard "$@"; }
+        clipboard() { x11_selection clipboard; }
+        primary() { x11_selection primary; }
+    fi
+}
+
+x11_set_clipboard() {
+    printf '%s' "$1" | session_exec DISPLAY="$SESSION_XWAYLAND" xclip -quiet -selection clipboard \
+        >/dev/null 2>&1 &
+    session_track $!
+    sleep 0.2
+}
+x11_selection() {
+    session_as DISPLAY="$SESSION_XWAYLAND" xclip -o -selection "$1" 2>/dev/null || true
+}
+
+# The pointer to the screen's bottom-right corner, away from the window and from the corner where
+# a desktop may open its overview.
+park_pointer() {
+    session_pointer 0 1279 1023
+    sleep 0.2
+}
+
+# tree_window TITLE: "X Y W H MINIMISED" of the window with that title, as the desktop lays it out.
+tree_window() {
+    local found
+    found=$(session_drive window "$1")
+    [ "$found" != none ] || return 1
+    echo "$found"
+}
+locate() {
+    read -r WIN_X WIN_Y WIN_W WIN_H WIN_MINIMISED <<<"$(tree_window Glimmox)"
+}
+minimised() {
+    locate
+    [ "$WIN_MINIMISED" = 1 ]
+}
+shown() { ! minimised; }
+# restore: the program's window shown again if minimised, and brought to the front.
+restore() { session_drive restore Glimmox >/dev/null; }
+activate() {
+    wait_for in_front || fail "the program's window did not come to the front, or the screen shows more than the window alone (a frame, a shadow)"
+}
+in_front() {
+    restore
+    sleep 0.3
+    locate
+    [[ $WIN_X =~ ^[0-9]+$ ]] # a desktop that reads the place from the screen sees it there
+}
+
+screenshot() {
+    [ "$(session_drive shot "$SESSION_RUNTIME/shot")" = ok ] || fail "no screenshot"
+    convert "$SESSION_RUNTIME/shot" "$SHOT"
+}
+
+# The pointer as wlsession.sh moves it, with RFB's button masks, turned into the driver's moves,
+# presses and releases.
+POINTER_MASK=0
+session_pointer() {
+    session_drive move "$2" "$3" >/dev/null
+    local button bit
+    for button in 1 2 3; do
+        bit=$(button_mask "$button")
+        if (((POINTER_MASK & bit) != ($1 & bit))); then
+            session_drive button "$button" $((($1 & bit) != 0)) >/dev/null
+        fi
+    done
+    POINTER_MASK=$1
+}
+
+type_text() {
+    session_drive type "$1" >/dev/null
+    sleep 0.2
+}
+keys() {
+    session_drive keys "$@" >/dev/null
+    sleep 0.2
+}
+
+# x11_client_named TITLE: whether a window with that title is an X11 client of the Xwayland.
+x11_client_named() {
+    session_as DISPLAY="$SESSION_XWAYLAND" xdotool search --name "^$1\$" >/dev/null 2>&1
+}
+
+# painted_around: how many pixels of the last screenshot differ from the desktop's colour within
+# $AROUND pixels around the window, the window's own box left out.
+painted_around() {
+    local x=$((WIN_X - AROUND)) y=$((WIN_Y - AROUND))
+    convert "$SHOT" -fill "$SESSION_COLOUR" \
+        -draw "rectangle $WIN_X,$WIN_Y $((WIN_X + WIN_W - 1)),$((WIN_Y + WIN_H - 1))" \
+        -crop "$((WIN_W + 2 * AROUND))x$((WIN_H + 2 * AROUND))$(printf '%+d%+d' "$x" "$y")" +repage \
+        -fill white +opaque "$SESSION_COLOUR" -fill black -opaque "$SESSION_COLOUR" \
+        -format '%[fx:round(mean*w*h)]' info:
+}
+
+# reference_pixel X Y: the pixel of the window as plain X11 shows it.
+reference_pixel() {
+    convert "$SESSION_DIR/reference.png" -crop "1x1+$1+$2" -depth 8 txt:- |
+        sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
+}

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The window under a full desktop's compositor, native or as an X11 client of its Xwayland: its
+# size, nothing drawn outside the outline, the mirror, the drag, a press outside the outline, the
+# minimise and restore, and the end.
+#   desktop_test.sh kwin|gnome native|x11 PROGRAM DESK_PROGRAM
+DESKTOP=$1 MODE=$2 PROGRAM=$3 DESK=$4
+case $DESKTOP in
+kwin) COMPOSITOR=kwin_wayland ;;
+gnome) COMPOSITOR=gnome-shell ;;
+esac
+command -v "$COMPOSITOR" >/dev/null || {
+    echo "skipped: $COMPOSITOR is not installed"
+    exit 77
+}
+source "$(dirname "$0")/../wayland/wlsession.sh"
+source "$(dirname "$0")/desktop.sh"
+
+x11_reference "$PROGRAM" "$SESSION_DIR/reference.png"
+start_desktop "$DESKTOP-$MODE"
+start_desk "$DESK" --full-screen
+if [ "$MODE" = native ]; then
+    start_app native "$PROGRAM" WAYLAND_DEBUG=1
+else
+    start_app x11 "$PROGRAM"
+fi
+# A desktop may keep a new window behind the focused one (GNOME does with an X11 window and the
+# full-screen one beneath): the user brings it to the front.
+activate
+locate
+expect_eq "$(x11_client_named Glimmox && echo x11 || echo native)" "$MODE" \
+    "the program runs as the kind of client asked for"
+expect_eq "${WIN_W}x$WIN_H" 269x106 "the window's size"
+
+# Nothing drawn outside the outline: the desktop's colour all around the window and wherever the
+# outline leaves out, each pixel inside as plain X11 shows it.
+park_pointer
+screenshot
+keep_screenshot "$DESKTOP-$MODE"
+expect_eq "$(painted_around)" 0 "nothing is painted around the window (no frame, no shadow)"
+window_shot "$SESSION_DIR/window.png"
+outline_of "$SESSION_DIR/window.png" "$SESSION_DIR/outline.png"
+outline_of "$SESSION_DIR/reference.png" "$SESSION_DIR/reference-outline.png"
+expect_eq "$(differing "$SESSION_DIR/outline.png" "$SESSION_DIR/reference-outline.png")" 0 \
+    "the outline is exactly the one X11 shows, the desktop showing through outside it"
+# The picture to compare with comes from the same program: the desktop's own colour must show
+# where the outline leaves out, whatever plain X11 shows there.
+for point in "2 2" "2 103" "266 2" "266 103" "250 12" "60 4"; do
+    read -r px py <<<"$point"
+    expect_eq "$(wpixel "$px" "$py")" "$ROOT_RGB" "desktop beneath at $point"
+done
+without_input_box "$SESSION_DIR/window.png" "$SESSION_DIR/window-rest.png"
+without_input_box "$SESSION_DIR/reference.png" "$SESSION_DIR/reference-rest.png"
+expect_eq "$(differing "$SESSION_DIR/window-rest.png" "$SESSION_DIR/reference-rest.png")" 0 \
+    "inside the outline every pixel is as on X11, the focused box aside"
+
+# The mirror, and the lower box's click selecting all of it.
+type_text 'Hello, World'
+expect_eq "$(output_text)" 'dlroW ,olleH' "focus starts in the upper box and typing is mirrored"
+expect_eq "$(primary)" 'dlroW ,olleH' "a click on the lower box puts all of it in the primary selection"
+
+# The drag, moved by the compositor by exactly the pointer's travel.
+moved_by() { echo "$((WIN_X - before[0])),$((WIN_Y - before[1]))"; }
+before=("$WIN_X" "$WIN_Y")
+drag 20 53 60 40
+expect_eq "$(moved_by)" "60,40" "a drag on the stone moves the window by the pointer's travel"
+before=("$WIN_X" "$WIN_Y")
+drag 120 40 40 40
+expect_eq "$(moved_by)" "0,0" "a drag on the upper box does not move the window"
+
+# A press outside the outline, within the window's box, reaches the window beneath.
+presses() { grep -c '^press' "$DESK_LOG" || true; }
+desk_before=$(presses)
+wclick 250 12
+if [ "$MODE" = native ]; then
+    expect_eq "$(presses)" $((desk_before + 1)) "a press outside the outline reaches the window beneath"
+    program_presses() { grep -c 'wl_pointer@[0-9]*\.button(' "$SESSION_DIR/app.log" || true; }
+    seen=$(program_presses)
+    wclick 2 2
+    expect_eq "$(program_presses)" "$seen" "presses outside the outline do not reach the program"
+else
+    # Debian 12's Xwayland does not hand the compositor the outline as the surface's input
+    # region: the press goes to Xwayland, which finds no X11 window there (as under sway).
+    echo "note: Xwayland $(Xwayland -version 2>&1 | sed -n "s/.*Xwayland Version \([^ ]*\).*/\1/p") keeps presses" \
+        "outside the outline within the window's box; the window beneath does not get them" \
+        "(got $(($(presses) - desk_before)))"
+fi
+# The window beneath came to the front with the press; the user brings the program back.
+activate
+
+# Minimise minimises; restored, the window is where it was, painted and answering.
+before=("$WIN_X" "$WIN_Y")
+wclick $((201 + 8)) 17
+wait_for minimised || fail "the minimise button did not minimise the window"
+pass "the minimise button minimises the window"
+restore
+wait_for shown || fail "the window did not come back"
+locate
+expect_eq "$(moved_by)" "0,0" "restored, the window is where it was"
+park_pointer
+expect_pixel 20 53 "$(reference_pixel 20 53)" "restored, the stone is painted again"
+wclick 120 40
+keys ctrl+a
+type_text 'after min'
+expect_eq "$(output_text)" 'nim retfa' "the window answers after minimise"
+
+# Close: the program ends with status 0.
+wclick $((219 + 8)) 17
+wait_for sh -c "! kill -0 $APP_PID 2>/dev/null" || fail "the close button did not end the program"
+status=0
+wait "$APP_PID" || status=$?
+expect_eq "$status" 0 "the close button ends the program with status 0"
