@@ -65,13 +65,16 @@ configure_and_build() {
     cmake --build "$dir" -j "$JOBS"
 }
 
-# The Wine prefixes, before any test needs one: the headless one, the one for tests on a
-# display, made on a screen of the size those tests use, and the monitor test's own.
+# The Wine prefixes, before any test needs one: the headless one, and those of the tests on a
+# display (Xvfb's, and the monitor test's own under Xorg), each made on a screen of the size those
+# tests use.
 prepare_wine() {
     env -u DISPLAY tools/wine-run --prepare
-    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" tools/wine-run --prepare
-    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-        env GLIMMOX_WINE_PREFIX=wine-xorg tools/wine-run --prepare
+    local prefix
+    for prefix in wine-xvfb wine-xorg; do
+        xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+            env GLIMMOX_WINE_PREFIX=$prefix tools/wine-run --prepare
+    done
 }
 
 build_windows() {

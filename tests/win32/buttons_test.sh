@@ -6,14 +6,11 @@
 HERE=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(cd "$HERE/../.." && pwd)
 source "$ROOT/tests/window/xsession.sh"
+source "$ROOT/tests/win32/wine.sh"
 PROGRAM=$(readlink -f "$1")
 WM=$2
 
-# Wine's first start in a prefix takes a while.
-TIMEOUT_STEPS=600
-export WINEPREFIX=${XDG_CACHE_HOME:-$HOME/.cache}/glimmox/wine-xvfb
-stop_wine() { wineserver -k 2>/dev/null || /usr/lib/wine/wineserver64 -k 2>/dev/null || true; }
-trap 'stop_wine; cleanup' EXIT
+use_wine_prefix wine-xvfb
 
 # Design pixels at 96 dpi, window-relative.
 MIN_X=209 MIN_Y=17

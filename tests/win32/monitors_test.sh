@@ -7,13 +7,11 @@
 HERE=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(cd "$HERE/../.." && pwd)
 source "$ROOT/tests/window/xsession.sh"
+source "$ROOT/tests/win32/wine.sh"
 PROGRAM=$(readlink -f "$1")
 
 # A prefix of this test's own: Wine keeps what it learnt of a display's monitors in its prefix.
-export GLIMMOX_WINE_PREFIX=wine-xorg
-export WINEPREFIX=${XDG_CACHE_HOME:-$HOME/.cache}/glimmox/$GLIMMOX_WINE_PREFIX
-stop_wine() { wineserver -k 2>/dev/null || /usr/lib/wine/wineserver64 -k 2>/dev/null || true; }
-trap 'stop_wine; cleanup' EXIT
+use_wine_prefix wine-xorg
 
 # Layouts as MODE+X+Y of the primary output, then of the other one; modes the dummy driver knows.
 LAYOUTS=(
