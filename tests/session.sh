@@ -45,13 +45,28 @@ session_fail() {
 
 session_track() { SESSION_PIDS+=("$1"); }
 
-# Stops the tracked processes, the last started first, and removes the session's files.
+# session_running PID: PID is there and has not ended (one that ended and was not waited for yet
+# is left as a zombie).
+session_running() {
+    local state
+    state=$(ps -o stat= -p "$1" 2>/dev/null) && [[ $state != Z* ]]
+}
+
+# Stops the tracked processes, the last started first, and removes the session's files. A process
+# still there after SESSION_STOP_STEPS is killed: GNOME Shell now and then spins at exit instead of
+# ending.
+SESSION_STOP_STEPS=50 # tenths of a second
 session_stop() {
-    local i
+    local i step
     for ((i = ${#SESSION_PIDS[@]} - 1; i >= 0; i--)); do
         kill "${SESSION_PIDS[i]}" 2>/dev/null || true
     done
     for ((i = ${#SESSION_PIDS[@]} - 1; i >= 0; i--)); do
+        for ((step = 0; step < SESSION_STOP_STEPS; step++)); do
+            session_running "${SESSION_PIDS[i]}" || break
+            sleep 0.1
+        done
+        kill -KILL "${SESSION_PIDS[i]}" 2>/dev/null || true
         wait "${SESSION_PIDS[i]}" 2>/dev/null || true
     done
     SESSION_PIDS=()
