@@ -1,52 +1,23 @@
 #include "platform/qt/ImageControl.h"
-#include "app/MainWinDefinition.h"
-#include "chrome/ChromeHandlers.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/QtForm.h"
+#include "tests/support/CountingButtons.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
 
-#include <map>
 
 using namespace glimmox;
 using glimmox::qt::ImageControl;
 using glimmox::qt::QtForm;
+using glimmox::testing::acted;
+using glimmox::testing::countingDefinition;
 
 namespace {
 
 // Longer than an assistive click holds the button down.
 constexpr int kPastAClickMs = 400;
-
-// How often each button acted, through the program's own handlers.
-std::map<Name, int> acted;
-
-void countedMinUp(WindowingServices& services, const MouseArgs& args)
-{
-    ++acted[Name::Min];
-    MinMouseUp(services, args);
-}
-
-void countedCloseUp(WindowingServices& services, const MouseArgs& args)
-{
-    ++acted[Name::CloseB];
-    CloseBMouseUp(services, args);
-}
-
-WindowDefinition countingDefinition()
-{
-    WindowDefinition definition = MainWinDefinition();
-    for (EventBinding& binding : definition.bindings) {
-        if (binding.event != Event::MouseUp)
-            continue;
-        if (binding.source == Name::Min)
-            binding.handler = countedMinUp;
-        else if (binding.source == Name::CloseB)
-            binding.handler = countedCloseUp;
-    }
-    return definition;
-}
 
 ImageControl* image(const QtForm& form, Name name)
 {

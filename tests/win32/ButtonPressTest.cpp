@@ -1,42 +1,15 @@
 #include "FormFixture.h"
-#include "chrome/ChromeHandlers.h"
+#include "tests/support/CountingButtons.h"
 #include "tests/support/RowName.h"
 
 #include <cctype>
-#include <map>
 #include <string>
 
 namespace glimmox::win32::testing {
 namespace {
 
-// How often each button acted, through the program's own handlers.
-std::map<Name, int> acted;
-
-void countedMinUp(WindowingServices& services, const MouseArgs& args)
-{
-    ++acted[Name::Min];
-    MinMouseUp(services, args);
-}
-
-void countedCloseUp(WindowingServices& services, const MouseArgs& args)
-{
-    ++acted[Name::CloseB];
-    CloseBMouseUp(services, args);
-}
-
-WindowDefinition countingDefinition()
-{
-    WindowDefinition definition = MainWinDefinition();
-    for (EventBinding& binding : definition.bindings) {
-        if (binding.event != Event::MouseUp)
-            continue;
-        if (binding.source == Name::Min)
-            binding.handler = countedMinUp;
-        else if (binding.source == Name::CloseB)
-            binding.handler = countedCloseUp;
-    }
-    return definition;
-}
+using glimmox::testing::acted;
+using glimmox::testing::countingDefinition;
 
 class ButtonPressTest : public FormTest {
   protected:
