@@ -19,7 +19,8 @@ set(gettext_env ${CMAKE_COMMAND} -E env GETTEXTDATADIRS=${GLIMMOX_APPSTREAM_GETT
 
 set(po_dir ${PROJECT_SOURCE_DIR}/po)
 file(STRINGS ${po_dir}/LINGUAS GLIMMOX_LANGUAGES REGEX "^[^#]")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${po_dir}/LINGUAS)
+# The folder too, so that adding or removing an addendum (below) configures again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${po_dir}/LINGUAS ${po_dir}/man)
 list(TRANSFORM GLIMMOX_LANGUAGES PREPEND ${po_dir}/ OUTPUT_VARIABLE metadata_po)
 list(TRANSFORM metadata_po APPEND .po)
 
@@ -45,15 +46,22 @@ install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 set(translated_files ${desktop} ${metainfo})
 
 # po4a writes each page even where a message lacks its translation (that paragraph stays
-# English); the translations test is what holds every page complete.
+# English); the translations test is what holds every page complete. A language's formatting
+# requests that no English message carries come from its po4a addendum, po/man/<lang>.add.
 foreach(lang IN LISTS GLIMMOX_LANGUAGES)
     set(page ${PROJECT_BINARY_DIR}/man/${lang}/glimmox.1)
+    set(addendum)
+    if(EXISTS ${po_dir}/man/${lang}.add)
+        set(addendum ${po_dir}/man/${lang}.add)
+    endif()
+    list(TRANSFORM addendum PREPEND --addendum= OUTPUT_VARIABLE addendum_option)
     add_custom_command(OUTPUT ${page}.gz
         COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man/${lang}
         COMMAND ${GLIMMOX_PO4A_TRANSLATE} --format man --master ${manual} --master-charset UTF-8
             --po ${po_dir}/man/${lang}.po --localized ${page} --localized-charset UTF-8 --keep 0
+            ${addendum_option}
         COMMAND gzip -9 -n -k -f ${page}
-        DEPENDS ${manual} ${po_dir}/man/${lang}.po VERBATIM)
+        DEPENDS ${manual} ${po_dir}/man/${lang}.po ${addendum} VERBATIM)
     install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${lang}/man1)
     list(APPEND translated_files ${page}.gz)
 endforeach()

@@ -90,6 +90,8 @@ for language in "${LANGUAGES[@]}"; do
     grep -qE '^ *glimmox[[:space:]]+- ' <<<"$page" || fail "the $language manual page has no name line"
     grep -qF -- '--version' <<<"$page" || fail "the $language manual page does not list --version"
     ! grep -qF 'Shows this help and exits.' <<<"$page" || fail "the $language manual page is in English"
+    warnings=$(env MANWIDTH=80 man --warnings -l "$PREFIX/share/man/$language/man1/glimmox.1.gz" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "the $language manual page formats with warnings: $warnings"
     pass "$language: desktop entry, metainfo summary and description, and manual page"
 done
 ! grep -q '^Name\[' "$PREFIX/$DESKTOP" || fail "the desktop entry translates the name"
