@@ -79,12 +79,13 @@ foreach(lang IN LISTS GLIMMOX_LANGUAGES)
 endforeach()
 add_custom_target(glimmox_pot
     COMMAND ${gettext_env} ${GLIMMOX_XGETTEXT} --from-code=UTF-8 ${desktop_keys}
-        --package-name=Glimmox --msgid-bugs-address=glimmox@users.noreply.github.com
-        -o po/glimmox.pot packaging/${GLIMMOX_APP_ID}.desktop.in
+        --package-name=Glimmox "--copyright-holder=The Glimmox developers"
+        --msgid-bugs-address=glimmox@users.noreply.github.com -o po/glimmox.pot packaging/${GLIMMOX_APP_ID}.desktop.in
         packaging/${GLIMMOX_APP_ID}.metainfo.xml.in
     COMMAND ${CMAKE_COMMAND} -E chdir ${PROJECT_BINARY_DIR}
         ${GLIMMOX_PO4A_UPDATEPO} --format man --master glimmox.1 --master-charset UTF-8
         --po ${po_dir}/man/glimmox.pot --package-name Glimmox
+        --copyright-holder "The Glimmox developers"
     ${update_po}
     DEPENDS ${manual}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} VERBATIM)
