@@ -9,7 +9,7 @@ find_program(GLIMMOX_MSGMERGE msgmerge REQUIRED)
 find_program(GLIMMOX_PO4A_TRANSLATE po4a-translate REQUIRED)
 find_program(GLIMMOX_PO4A_UPDATEPO po4a-updatepo REQUIRED)
 # AppStream's own rules say which metainfo elements are translated (the ones gettext carries are
-# older and know nothing of translate="no"), so gettext is pointed at them alone.
+# older and know nothing of translate="no"), so gettext looks there first.
 find_path(GLIMMOX_APPSTREAM_GETTEXT_DIR its/metainfo.its
     PATHS /usr/share/gettext /usr/local/share/gettext NO_DEFAULT_PATH)
 if(NOT GLIMMOX_APPSTREAM_GETTEXT_DIR)
