@@ -13,7 +13,7 @@ BUILD_WIN=$SOURCE/build-win
 JOBS=$(nproc)
 
 BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libxcb1-dev
-    libgtest-dev googletest help2man)
+    libgtest-dev googletest help2man gettext po4a appstream)
 # Not needed to build: the toolkit's Wayland plugin, so a Wayland session runs the window natively.
 RUN_PACKAGES=(qt6-wayland)
 TEST_PACKAGES=(xvfb openbox xdotool xclip imagemagick x11-utils x11-xserver-utils

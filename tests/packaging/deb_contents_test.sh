@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# deb_contents_test.sh BUILD_DIR VERSION: `cpack -G DEB` makes glimmox_<version>_<arch>.deb with
-# the installed files owned by root, its fields filled in and the Qt libraries among its
+# deb_contents_test.sh BUILD_DIR VERSION LINGUAS: `cpack -G DEB` makes glimmox_<version>_<arch>.deb
+# with the installed files owned by root (a manual page for each language LINGUAS names), its fields filled in and the Qt libraries among its
 # dependencies.
 set -euo pipefail
 BUILD=$1
 VERSION=$2
+mapfile -t LANGUAGES < <(grep -v '^#' "$3" | tr -s ' \t' '\n' | sed '/^$/d')
 APP_ID=io.github.glimmox.Glimmox
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -59,6 +60,7 @@ expected=$(sort -k3 <<LIST
 -rw-r--r-- root/root ./usr/share/doc/glimmox/copyright
 -rw-r--r-- root/root ./usr/share/doc/glimmox/changelog.gz
 -rw-r--r-- root/root ./usr/share/man/man1/glimmox.1.gz
+$(printf -- '-rw-r--r-- root/root ./usr/share/man/%s/man1/glimmox.1.gz\n' "${LANGUAGES[@]}")
 LIST
 )
 [ "$actual" = "$expected" ] ||

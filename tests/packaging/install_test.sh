@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# install_test.sh BUILD_DIR VERSION: `cmake --install` into an empty prefix lays out the program,
-# its desktop entry, its icons and its AppStream metadata, each pointing at the others, and both
-# data files pass their validators.
+# install_test.sh BUILD_DIR VERSION LINGUAS: `cmake --install` into an empty prefix lays out the
+# program, its desktop entry, its icons, its AppStream metadata and its manual page, each pointing
+# at the others, both data files pass their validators, and the entry, the metadata and the manual
+# page are there in each language LINGUAS (po/LINGUAS) names.
 set -euo pipefail
 BUILD=$1
 VERSION=$2
+mapfile -t LANGUAGES < <(grep -v '^#' "$3" | tr -s ' \t' '\n' | sed '/^$/d')
 APP_ID=io.github.glimmox.Glimmox
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -29,13 +31,14 @@ share/icons/hicolor/48x48/apps/$APP_ID.png
 share/doc/glimmox/copyright
 share/doc/glimmox/changelog.gz
 share/man/man1/glimmox.1.gz
+$(printf 'share/man/%s/man1/glimmox.1.gz\n' "${LANGUAGES[@]}")
 LIST
 )
 actual=$(cd "$PREFIX" && find . ! -type d | sed 's|^\./||' | sort)
 [ "$actual" = "$expected" ] ||
     fail "installed files differ from the expected ones:
 $(diff <(echo "$expected") <(echo "$actual") || true)"
-pass "the install holds exactly the program, desktop entry, three icons, metainfo, licence, changelog and manual page"
+pass "the install holds exactly the program, desktop entry, three icons, metainfo, licence, changelog and manual pages"
 
 [ -x "$PREFIX/bin/glimmox" ] || fail "bin/glimmox is not executable"
 file -b "$PREFIX/bin/glimmox" | grep -q '^ELF' || fail "bin/glimmox is not a program"
@@ -69,6 +72,31 @@ tag() { sed -n "s|.*<$1[^>]*>\([^<]*\)</$1>.*|\1|p" "$PREFIX/$METAINFO" | head -
 release=$(sed -n 's|.*<release version="\([^"]*\)".*|\1|p' "$PREFIX/$METAINFO" | head -n 1)
 [ "$release" = "$VERSION" ] || fail "the newest release in the metainfo is $release, the project is $VERSION"
 pass "the metainfo names the app id, its desktop entry and the project's version"
+
+# Each language: the entry's three translated keys, the metainfo's summary and every paragraph of
+# its description, and a manual page in that language; the name stays Glimmox everywhere.
+english_paragraphs=$(sed -n '/<description>/,/<\/description>/p' "$PREFIX/$METAINFO" |
+    sed '/<\/description>/q' | grep -c '<p>')
+for language in "${LANGUAGES[@]}"; do
+    for key in GenericName Comment Keywords; do
+        [ -n "$(entry "$key\[$language\]")" ] || fail "the desktop entry has no $key[$language]"
+    done
+    grep -q "<summary xml:lang=\"$language\">[^<]" "$PREFIX/$METAINFO" ||
+        fail "the metainfo has no summary in $language"
+    paragraphs=$(grep -c "<p xml:lang=\"$language\">[^<]" "$PREFIX/$METAINFO" || true)
+    [ "$paragraphs" = "$english_paragraphs" ] ||
+        fail "the metainfo's description has $paragraphs paragraphs in $language, $english_paragraphs in English"
+    page=$(env MANWIDTH=80 man -l "$PREFIX/share/man/$language/man1/glimmox.1.gz" 2>/dev/null | col -b)
+    grep -qE '^ *glimmox[[:space:]]+- ' <<<"$page" || fail "the $language manual page has no name line"
+    grep -qF -- '--version' <<<"$page" || fail "the $language manual page does not list --version"
+    ! grep -qF 'Shows this help and exits.' <<<"$page" || fail "the $language manual page is in English"
+    warnings=$(env MANWIDTH=80 man --warnings -l "$PREFIX/share/man/$language/man1/glimmox.1.gz" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "the $language manual page formats with warnings: $warnings"
+    pass "$language: desktop entry, metainfo summary and description, and manual page"
+done
+! grep -q '^Name\[' "$PREFIX/$DESKTOP" || fail "the desktop entry translates the name"
+! grep -q '<name xml:lang=' "$PREFIX/$METAINFO" || fail "the metainfo translates the name"
+pass "the name stays Glimmox in the desktop entry and the metainfo"
 
 # Nothing shipped points at a web address: the project has none. The copyright file's Format line
 # names the address of Debian's format, as that format requires.
