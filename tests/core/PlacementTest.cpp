@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // or are truncated.
                       PlaceCase{"half_rounds_down_to_even_not_up", 1592.5, 1590, 0},
                       PlaceCase{"negative_half_rounds_to_even_not_away_from_zero", 1587.5, 1590, 0},
-                      PlaceCase{"negative_half_rounds_down_to_even_not_truncated", 1584.5, 1590, -2}),
+                      PlaceCase{"negative_half_rounds_down_to_even_not_truncated", 1584.5, 1590,
+                                -2}),
     testing::RowName());
 
 } // namespace

@@ -89,9 +89,9 @@ void QtFormDensityTest::outlineIsItsDesignPixelForPixel()
     const QRegion mask = form.window()->mask();
     const DesignOutline design(form.twipsPerPixelX(), form.twipsPerPixelY());
     const PixelBox b = design.bounds();
-    const std::vector<std::string> wrong =
-        design.mismatches([&](int x, int y) { return mask.contains(QPoint(x, y)); },
-                          {b.left - kMargin, b.top - kMargin, b.right + kMargin, b.bottom + kMargin});
+    const std::vector<std::string> wrong = design.mismatches(
+        [&](int x, int y) { return mask.contains(QPoint(x, y)); },
+        {b.left - kMargin, b.top - kMargin, b.right + kMargin, b.bottom + kMargin});
     QString report;
     for (const std::string& line : wrong)
         report += QString::fromStdString(line) + QLatin1Char('\n');

@@ -50,17 +50,18 @@ std::string describe(PixelBox box)
 
 DesignOutline::DesignOutline(double tppX, double tppY)
     : ellipse_(toDevice(kDesignEllipse, tppX, tppY)), tab_(toDevice(kDesignTab, tppX, tppY)),
-      cornerWidth_(toDevice(kDesignCorner, tppX)), cornerHeight_(toDevice(kDesignCorner, tppY)),
-      bounds_{0, 0, 0, 0}
+      cornerWidth_(toDevice(kDesignCorner, tppX)),
+      cornerHeight_(toDevice(kDesignCorner, tppY)), bounds_{0, 0, 0, 0}
 {
     bool any = false;
     for (int y = ellipse_.top - 1; y <= ellipse_.bottom; ++y)
         for (int x = ellipse_.left - 1; x <= std::max(ellipse_.right, tab_.right); ++x) {
             if (!containsPoint(x + 0.5, y + 0.5))
                 continue;
-            bounds_ = any ? PixelBox{std::min(bounds_.left, x), std::min(bounds_.top, y),
-                                     std::max(bounds_.right, x + 1), std::max(bounds_.bottom, y + 1)}
-                          : PixelBox{x, y, x + 1, y + 1};
+            bounds_ =
+                any ? PixelBox{std::min(bounds_.left, x), std::min(bounds_.top, y),
+                               std::max(bounds_.right, x + 1), std::max(bounds_.bottom, y + 1)}
+                    : PixelBox{x, y, x + 1, y + 1};
             any = true;
         }
 }

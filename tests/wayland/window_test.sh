@@ -114,7 +114,8 @@ for way in "3 right" "2 middle"; do
     read -r button name <<<"$way"
     before=("$WIN_X" "$WIN_Y")
     drag 20 53 32 -24 "$button"
-    expect_eq "$(moved_by)" "32,-24" "a drag with the $name button moves the window by the pointer's travel"
+    expect_eq "$(moved_by)" "32,-24" \
+        "a drag with the $name button moves the window by the pointer's travel"
 done
 before=("$WIN_X" "$WIN_Y")
 drag 120 40 40 40

@@ -65,7 +65,7 @@ for way in "3 right" "2 middle" "1 left shift" "3 right ctrl"; do
     read -r -a before <<<"$(geometry)"
     drag 20 53 32 -24 "$button" "$key"
     expect_eq "$(moved_by)" "32,-24" \
-        "a drag with the $name button${key:+ and $key held} moves the window by the pointer's travel"
+        "a $name-button drag${key:+ with $key held} moves the window by the pointer's travel"
 done
 
 read -r -a before <<<"$(geometry)"

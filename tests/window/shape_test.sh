@@ -43,8 +43,10 @@ done
 if [ "$DPI" -gt 96 ]; then
     # The button pictures keep their 16 by 14 pixels while their wells grow with the window.
     # Just right of and below the picture's corner; the button sits at 3015,150 twips.
-    read -r bx by <<<"$(python3 -c "print(round(3015 * $DPI / 1440) + 17, round(150 * $DPI / 1440) + 16)")"
-    expect_eq "$(wpixel "$bx" "$by")" "255,255,255" "the well shows beside and below the minimise picture"
+    read -r bx by <<<"$(python3 -c "
+print(round(3015 * $DPI / 1440) + 17, round(150 * $DPI / 1440) + 16)")"
+    expect_eq "$(wpixel "$bx" "$by")" "255,255,255" \
+        "the well shows beside and below the minimise picture"
 fi
 keep_screenshot "shape-$DPI"
 

@@ -228,7 +228,7 @@ while read -r gesture; do
         place
         moved="$((g[0] - from[0])),$((g[1] - from[1]))"
         [ "$moved" = "$dx,$dy" ] ||
-            fail "the drag moved the window by $moved, not by the pointer's travel $dx,$dy ($gesture)"
+            fail "a drag moved the window by $moved, not the pointer's travel $dx,$dy ($gesture)"
         ;;
     double)
         xdotool mousemove $(at "$2" "$3") click --repeat 2 --delay 40 1 sleep 0.1
