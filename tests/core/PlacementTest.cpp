@@ -54,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"remainder_dropped", 1598, 1590, 2},
                       PlaceCase{"lower_screen_truncates_toward_zero", 1583, 1590, -2},
                       PlaceCase{"half_rounds_to_even", 1595.5, 1590, 2},
-                      // Each of these comes out differently if halves round up, away from zero,
-                      // or are truncated.
+                      // Between them these tell halves to even from halves up (the first and
+                      // the last), away from zero (the first two) and truncation (the last).
                       PlaceCase{"half_rounds_down_to_even_not_up", 1592.5, 1590, 0},
                       PlaceCase{"negative_half_rounds_to_even_not_away_from_zero", 1587.5, 1590, 0},
                       PlaceCase{"negative_half_rounds_down_to_even_not_truncated", 1584.5, 1590,
