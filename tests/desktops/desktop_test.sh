@@ -39,9 +39,8 @@ keep_screenshot "$DESKTOP-$MODE"
 expect_eq "$(painted_around)" 0 "nothing is painted around the window (no frame, no shadow)"
 window_shot "$SESSION_DIR/window.png"
 outline_of "$SESSION_DIR/window.png" "$SESSION_DIR/outline.png"
-outline_of "$SESSION_DIR/reference.png" "$SESSION_DIR/reference-outline.png"
-expect_eq "$(differing "$SESSION_DIR/outline.png" "$SESSION_DIR/reference-outline.png")" 0 \
-    "the outline is exactly the one X11 shows, the desktop showing through outside it"
+expect_design_outline "$SESSION_DIR/outline.png" \
+    "the outline is its design's, pixel for pixel, the desktop showing through outside it"
 # The picture to compare with comes from the same program: the desktop's own colour must show
 # where the outline leaves out, whatever plain X11 shows there.
 for point in "2 2" "2 103" "266 2" "266 103" "250 12" "60 4"; do

@@ -311,6 +311,8 @@ void QtFormTest::minButtonShowsPressedPictureThenMinimises()
     QTest::mousePress(min, Qt::LeftButton);
     QCOMPARE(image(form, Name::Min)->pixmap().cacheKey(), pressed);
     QCOMPARE(image(form, Name::TempHolder)->pixmap().cacheKey(), normal);
+    QCoreApplication::processEvents();
+    QVERIFY2(!(form.window()->windowState() & Qt::WindowMinimized), "minimised while held");
     QTest::mouseRelease(min, Qt::LeftButton);
     QCOMPARE(image(form, Name::Min)->pixmap().cacheKey(), normal);
     QVERIFY(form.window()->windowState() & Qt::WindowMinimized);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Two outputs side by side, the left one at scale 1 and the right one at scale 2: the window opens
 # on the left one, is dragged onto the right one and back, and on each its outline is exactly the
-# one X11 shows (doubled at scale 2) with nothing drawn outside it, and it still types and closes.
+# one its design gives (doubled at scale 2) with nothing drawn outside it, and it still types and
+# closes.
 #   outputs_test.sh native|x11 PROGRAM DESK_PROGRAM
 command -v sway >/dev/null || {
     echo "skipped: sway is not installed"
@@ -12,7 +13,6 @@ MODE=$1 PROGRAM=$2 DESK=$3
 LEFT=HEADLESS-1
 GRAB=(20 53) # a point on the stone, window-relative
 
-x11_reference "$PROGRAM" "$SESSION_DIR/reference.png"
 start_sway "wayland-$MODE-outputs"
 session_sway_output 1280 0 2
 RIGHT=$SESSION_OUTPUT
@@ -62,7 +62,7 @@ drag_onto() {
     locate
 }
 
-# look WHAT: the outline against the reference at the output's scale, nothing drawn on the output
+# look WHAT: the outline against its design at the output's scale, nothing drawn on the output
 # outside the window's box, and the skin inside, with the pointer parked on the other output.
 look() {
     local here=$OUTPUT here_x=$OUTPUT_X here_scale=$SCALE
@@ -75,10 +75,8 @@ look() {
     keep_screenshot "wayland-$MODE-outputs-${1// /-}"
     window_shot "$SESSION_DIR/window.png"
     outline_of "$SESSION_DIR/window.png" "$SESSION_DIR/outline.png"
-    convert "$SESSION_DIR/reference.png" -sample "$((SCALE * 100))%" "$SESSION_DIR/reference-s.png"
-    outline_of "$SESSION_DIR/reference-s.png" "$SESSION_DIR/reference-outline.png"
-    expect_eq "$(differing "$SESSION_DIR/outline.png" "$SESSION_DIR/reference-outline.png")" 0 \
-        "$1: the outline is the one X11 shows, at scale $SCALE"
+    expect_design_outline "$SESSION_DIR/outline.png" \
+        "$1: the outline is its design's, at scale $SCALE" "$SCALE"
     local box
     box="$((WIN_X * SCALE)),$((WIN_Y * SCALE))"
     box+=" $(((WIN_X + WIN_W) * SCALE - 1)),$(((WIN_Y + WIN_H) * SCALE - 1))"

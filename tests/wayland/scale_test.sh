@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The outline when the output is turned to scale 2 under the running program: still exactly the
-# one X11 shows, each pixel of it now two by two, and nothing cut off.
+# one its design gives, each pixel of it now two by two, and nothing cut off.
 #   scale_test.sh native|x11 PROGRAM DESK_PROGRAM
 command -v sway >/dev/null || {
     echo "skipped: sway is not installed"
@@ -9,7 +9,6 @@ command -v sway >/dev/null || {
 source "$(dirname "$0")/wlsession.sh"
 MODE=$1 PROGRAM=$2 DESK=$3
 
-x11_reference "$PROGRAM" "$SESSION_DIR/reference.png"
 start_sway "wayland-$MODE-scale2"
 start_desk "$DESK"
 start_app "$MODE" "$PROGRAM"
@@ -27,10 +26,7 @@ screenshot
 keep_screenshot "wayland-$MODE-scale2"
 window_shot "$SESSION_DIR/window.png"
 outline_of "$SESSION_DIR/window.png" "$SESSION_DIR/outline.png"
-convert "$SESSION_DIR/reference.png" -sample 200% "$SESSION_DIR/reference-2.png"
-outline_of "$SESSION_DIR/reference-2.png" "$SESSION_DIR/reference-outline.png"
-expect_eq "$(differing "$SESSION_DIR/outline.png" "$SESSION_DIR/reference-outline.png")" 0 \
-    "at scale 2 the outline is the one X11 shows, doubled"
+expect_design_outline "$SESSION_DIR/outline.png" "at scale 2 the outline is its design's, doubled" 2
 for point in "2 2" "2 103" "266 2" "266 103" "250 12" "60 4"; do
     read -r px py <<<"$point"
     expect_eq "$(wpixel "$px" "$py")" "$ROOT_RGB" "desktop beneath at $point"

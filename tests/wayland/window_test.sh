@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The window under a real Wayland compositor (headless sway), native or as an X11 client of its
-# Xwayland: the outline as on X11, the mirror, the picture buttons, the drag and the end.
+# Xwayland: the outline as its design gives it, the mirror, the picture buttons, the drag with
+# every button and the end.
 #   window_test.sh native|x11 PROGRAM DESK_PROGRAM
 command -v sway >/dev/null || {
     echo "skipped: sway is not installed"
@@ -22,15 +23,13 @@ else
 fi
 expect_eq "${WIN_W}x$WIN_H" 269x106 "the window's size"
 
-# The outline: desktop outside, the skin inside, pixel for pixel as plain X11 shows the window.
+# The outline: desktop outside as the design has it, the skin inside as plain X11 shows it.
 park_pointer
 screenshot
 keep_screenshot "wayland-$MODE"
 window_shot "$SESSION_DIR/window.png"
 outline_of "$SESSION_DIR/window.png" "$SESSION_DIR/outline.png"
-outline_of "$SESSION_DIR/reference.png" "$SESSION_DIR/reference-outline.png"
-expect_eq "$(differing "$SESSION_DIR/outline.png" "$SESSION_DIR/reference-outline.png")" 0 \
-    "the outline is exactly the one X11 shows"
+expect_design_outline "$SESSION_DIR/outline.png" "the outline is its design's, pixel for pixel"
 without_input_box "$SESSION_DIR/window.png" "$SESSION_DIR/window-rest.png"
 without_input_box "$SESSION_DIR/reference.png" "$SESSION_DIR/reference-rest.png"
 expect_eq "$(differing "$SESSION_DIR/window-rest.png" "$SESSION_DIR/reference-rest.png")" 0 \
@@ -73,8 +72,8 @@ screenshot
 keep_screenshot "wayland-$MODE-notice"
 window_shot "$SESSION_DIR/window.png"
 outline_of "$SESSION_DIR/window.png" "$SESSION_DIR/outline.png"
-expect_eq "$(differing "$SESSION_DIR/outline.png" "$SESSION_DIR/reference-outline.png")" 0 \
-    "with the too-long notice shown the outline is still the one X11 shows"
+expect_design_outline "$SESSION_DIR/outline.png" \
+    "with the too-long notice shown the outline is still its design's"
 
 # Min: sunken while held; released, a request the compositor may ignore (sway has no minimised
 # state), after which the picture is raised again and the window answers as before.
@@ -111,6 +110,13 @@ expect_eq "$(moved_by)" "60,40" "a drag on the stone moves the window by the poi
 before=("$WIN_X" "$WIN_Y")
 drag 28 28 -40 20
 expect_eq "$(moved_by)" "-40,20" "a drag where a hidden holder lies moves the window"
+for way in "3 right" "2 middle"; do
+    read -r button name <<<"$way"
+    before=("$WIN_X" "$WIN_Y")
+    drag 20 53 32 -24 "$button"
+    expect_eq "$(moved_by)" "32,-24" \
+        "a drag with the $name button moves the window by the pointer's travel"
+done
 before=("$WIN_X" "$WIN_Y")
 drag 120 40 40 40
 expect_eq "$(moved_by)" "0,0" "a drag on the upper box does not move the window"

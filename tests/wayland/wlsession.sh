@@ -185,10 +185,11 @@ wclick() {
     press "${3:-1}"
     release
 }
-# drag FROM_X FROM_Y BY_X BY_Y: a press, then the pointer travels in four steps, then the release.
+# drag FROM_X FROM_Y BY_X BY_Y [BUTTON]: a press (of the left button unless given), then the
+# pointer travels in four steps, then the release.
 drag() {
     pointer_at "$1" "$2"
-    press 1
+    press "${5:-1}"
     local step
     for step in 1 2 3 4; do
         POINTER_X=$((POINTER_X + $3 * SCALE / 4)) POINTER_Y=$((POINTER_Y + $4 * SCALE / 4))
@@ -277,6 +278,14 @@ x11_reference() {
 # outline_of IMAGE MASK: black where the desktop shows, white where the window paints.
 outline_of() {
     convert "$1" -alpha off -fill white +opaque "$SESSION_COLOUR" -fill black -opaque "$SESSION_COLOUR" "$2"
+}
+
+# expect_design_outline MASK WHAT [SCALE]: the outline in MASK (as outline_of makes it) is, pixel
+# for pixel, the one worked out from the window's design at 96 dpi, drawn at the output's SCALE.
+expect_design_outline() {
+    local wrong
+    wrong=$("$OUTLINE_CHECK" "$1" 15 "${3:-1}") || fail "$2: $wrong"
+    pass "$2"
 }
 
 # differing A B: how many pixels of two pictures of the same size differ.

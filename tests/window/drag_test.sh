@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A press on the stone drags the window by exactly the pointer's travel, whatever Qt's scale;
-# presses on the boxes do not, and everything answers normally right after a drag.
+# A press of any button on the stone, with or without a modifier held, drags the window by exactly
+# the pointer's travel, whatever Qt's scale; presses on the boxes do not, and everything answers
+# normally right after a drag.
 #   drag_test.sh PROGRAM openbox|none [QT_SCALE_FACTOR=F | QT_SCREEN_SCALE_FACTORS=F]
 source "$(dirname "$0")/xsession.sh"
 PROGRAM=$1
@@ -22,11 +23,14 @@ fi
 at() { awk -v v="$1" -v s="$SCALE" 'BEGIN { printf "%d", v * s + 0.5 }'; }
 dev() { at "$1"; }
 
-# drag FROM_X FROM_Y BY_X BY_Y: a press at a place in design pixels, then the pointer travels
-# the given screen pixels in steps.
+# drag FROM_X FROM_Y BY_X BY_Y [BUTTON [KEY]]: a press of BUTTON (1, the left, unless given) at a
+# place in design pixels, with KEY held if given, then the pointer travels the given screen
+# pixels in steps.
 drag() {
+    local button=${5:-1} key=${6:-}
     wmove "$(at "$1")" "$(at "$2")"
-    xdotool mousedown 1
+    [ -z "$key" ] || xdotool keydown "$key"
+    xdotool mousedown "$button"
     sleep 0.2
     local step
     for step in 1 2 3 4; do
@@ -34,7 +38,8 @@ drag() {
         sleep 0.1
     done
     sleep 0.2
-    xdotool mouseup 1
+    xdotool mouseup "$button"
+    [ -z "$key" ] || xdotool keyup "$key"
     sleep 0.3
 }
 
@@ -53,6 +58,15 @@ keep_screenshot "drag-$2-${SCALE_SETTING:-unscaled}"
 read -r -a before <<<"$(geometry)"
 drag 28 28 -40 20
 expect_eq "$(moved_by)" "-40,20" "a drag where a hidden holder lies moves the window"
+
+# Every button drags, with or without a modifier held.
+for way in "3 right" "2 middle" "1 left shift" "3 right ctrl"; do
+    read -r button name key <<<"$way"
+    read -r -a before <<<"$(geometry)"
+    drag 20 53 32 -24 "$button" "$key"
+    expect_eq "$(moved_by)" "32,-24" \
+        "a $name-button drag${key:+ with $key held} moves the window by the pointer's travel"
+done
 
 read -r -a before <<<"$(geometry)"
 drag 120 40 40 40

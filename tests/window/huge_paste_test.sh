@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A paste of a million characters: the program keeps running and keeps the text whole, the lower
-# box keeps what it showed, the window says the text is too long, and it answers at once.
+# box keeps what it showed, the window says the text is too long, and a keystroke typed right after
+# the paste lands after it. How long that takes is measured by the benchmarks, not here.
 source "$(dirname "$0")/xsession.sh"
 PROGRAM=$1
 HUGE=1000000
@@ -19,14 +20,14 @@ xdotool type --delay 30 'abc'
 notice_shown && fail "a notice before anything was too long"
 head -c $HUGE /dev/zero | tr '\0' 'q' | xclip -i -selection clipboard >/dev/null 2>&1
 wclick 120 40
-started=$(date +%s%N)
 xdotool key ctrl+End ctrl+v
 xdotool type --delay 30 'z'
 wait_for notice_shown || fail "no notice after a paste of a million characters"
-echo "the paste and one keystroke after it answered in $((($(date +%s%N) - started) / 1000000)) ms"
 app_running || fail "the program ended after the paste"
 pass "the window says the text is too long"
-expect_eq "$(input_text | wc -c)" $((3 + HUGE + 1)) "the upper box keeps all of the text"
+text=$(input_text)
+expect_eq "${#text}" $((3 + HUGE + 1)) "the upper box keeps all of the text"
+expect_eq "${text: -2}" "qz" "the keystroke typed right after the paste follows it"
 expect_eq "$(output_text)" 'cba' "the lower box keeps what it showed"
 
 wclick 120 40

@@ -20,6 +20,12 @@ print(round((int(round(1280 * tpp - w)) // 2) / tpp), round((int(round(1024 * tp
 expect_eq "${g[0]},${g[1]}" "$X,$Y" "centred across and a third of the way down"
 
 screenshot
+# The whole outline, pixel for pixel, against the one worked out from its design.
+convert "$SHOT" -crop "${g[2]}x${g[3]}+${g[0]}+${g[1]}" +repage -alpha off \
+    -fill white +opaque "$ROOT_COLOUR" -fill black -opaque "$ROOT_COLOUR" "$WORK/outline.png"
+wrong=$("$OUTLINE_CHECK" "$WORK/outline.png" "$(python3 -c "print(1440 / $DPI)")") ||
+    fail "the outline differs from its design at $DPI dpi: $wrong"
+pass "the outline is its design's at $DPI dpi"
 # Window-relative points, in design pixels: outside the outline the desktop shows through.
 for point in "2 2" "2 103" "266 2" "266 103" "250 12" "60 4"; do
     read -r px py <<<"$point"
@@ -36,7 +42,11 @@ for point in "20 53" "135 97" "250 53" "198 12" "236 20"; do
 done
 if [ "$DPI" -gt 96 ]; then
     # The button pictures keep their 16 by 14 pixels while their wells grow with the window.
-    expect_eq "$(wpixel 268 28)" "255,255,255" "the well shows beside and below the minimise picture"
+    # Just right of and below the picture's corner; the button sits at 3015,150 twips.
+    read -r bx by <<<"$(python3 -c "
+print(round(3015 * $DPI / 1440) + 17, round(150 * $DPI / 1440) + 16)")"
+    expect_eq "$(wpixel "$bx" "$by")" "255,255,255" \
+        "the well shows beside and below the minimise picture"
 fi
 keep_screenshot "shape-$DPI"
 

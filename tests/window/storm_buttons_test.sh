@@ -9,7 +9,8 @@
 # does that. A release over the close button after a press somewhere else (the stone, a box,
 # the desktop) must do nothing. A press on the minimise button minimises at its release wherever
 # that is; the window is brought back each time. A second button pressed while the minimise
-# button is held is part of the same press: it minimises once, at the last release.
+# button is held is part of the same press: it minimises once, at the last release. A drag on the
+# stone moves the window by the pointer's travel, whatever other button is pressed on the way.
 # shellcheck disable=SC2046 # $(at X Y) gives two words
 source "$(dirname "$0")/xsession.sh"
 PROGRAM=$1
@@ -223,7 +224,11 @@ while read -r gesture; do
         fi
         [ $# -eq 8 ] && presses=$((presses + 1)) releases=$((releases + 1))
         presses=$((presses + 1)) releases=$((releases + 1))
+        from=("${g[0]}" "${g[1]}")
         place
+        moved="$((g[0] - from[0])),$((g[1] - from[1]))"
+        [ "$moved" = "$dx,$dy" ] ||
+            fail "a drag moved the window by $moved, not the pointer's travel $dx,$dy ($gesture)"
         ;;
     double)
         xdotool mousemove $(at "$2" "$3") click --repeat 2 --delay 40 1 sleep 0.1
