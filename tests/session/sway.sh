@@ -1,0 +1,107 @@
+# shellcheck shell=bash
+# Part of tests/session.sh, which sources it:
+# headless sway, its outputs, and the pointer through wayvnc.
+
+session_sway() {
+    local scale=${1:-1}
+    session_home
+    cat >"$SESSION_DIR/sway.conf" <<EOF
+output HEADLESS-1 resolution 1280x1024 position 0 0 scale $scale bg $SESSION_COLOUR solid_color
+default_border none
+default_floating_border none
+focus_follows_mouse no
+xwayland enable
+exec echo "\$DISPLAY" >$SESSION_RUNTIME/xwayland-display
+EOF
+    WAYLAND_DISPLAY="" SWAYSOCK=""
+    # sway starts Xwayland when its first client comes, and says where in DISPLAY.
+    session_exec WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+        sway -c "$SESSION_DIR/sway.conf" >"$SESSION_DIR/sway.log" 2>&1 &
+    session_track $!
+    session_wait sh -c "ls $SESSION_RUNTIME/sway-ipc.*.sock && test -s $SESSION_RUNTIME/xwayland-display" \
+        >/dev/null 2>&1 || session_fail "sway did not start: $(cat "$SESSION_DIR/sway.log")"
+    SWAYSOCK=$(ls "$SESSION_RUNTIME"/sway-ipc.*.sock)
+    local socket
+    for socket in "$SESSION_RUNTIME"/wayland-[0-9]*; do
+        if [ -S "$socket" ]; then WAYLAND_DISPLAY=$(basename "$socket"); fi
+    done
+    SESSION_XWAYLAND=$(cat "$SESSION_RUNTIME/xwayland-display")
+    SESSION_SCALE=$scale
+
+    local port
+    port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    session_exec wayvnc --config=/dev/null 127.0.0.1 "$port" >"$SESSION_DIR/wayvnc.log" 2>&1 &
+    session_track $!
+    session_wait session_pointer_connect "$port" ||
+        session_fail "wayvnc did not start: $(cat "$SESSION_DIR/wayvnc.log")"
+    echo "$port" >"$SESSION_DIR/pointer-HEADLESS-1"
+}
+
+# A second output, and a pointer on each: a wayvnc serves one output, its pointer's places in that
+# output's pixels, so a drag from one output onto another presses through the first output's
+# server, travels through the second's and comes back to the first to release. The seat has one
+# cursor and counts the held buttons of all its pointers together.
+session_sway_output() {
+    local x=$1 y=$2 scale=$3 before port
+    before=$(session_sway_outputs)
+    session_as swaymsg create_output >/dev/null
+    SESSION_OUTPUT=$(session_sway_outputs | grep -vxF "$before")
+    session_as swaymsg output "$SESSION_OUTPUT" resolution 1280x1024 position "$x" "$y" \
+        scale "$scale" bg "$SESSION_COLOUR" solid_color >/dev/null
+    port=$(session_free_port)
+    session_exec wayvnc --config=/dev/null --output="$SESSION_OUTPUT" 127.0.0.1 "$port" \
+        >"$SESSION_DIR/wayvnc-$SESSION_OUTPUT.log" 2>&1 &
+    session_track $!
+    echo "$port" >"$SESSION_DIR/pointer-$SESSION_OUTPUT"
+    session_pointer_output "$SESSION_OUTPUT"
+}
+
+session_free_port() {
+    python3 -c '
+import socket
+s = socket.socket()
+s.bind(("127.0.0.1", 0))
+print(s.getsockname()[1])'
+}
+
+session_sway_outputs() {
+    session_as swaymsg -t get_outputs | python3 -c '
+import json, sys
+for output in json.load(sys.stdin):
+    print(output["name"])'
+}
+
+# session_pointer_output NAME: the pointer's next actions come through NAME's wayvnc, in the pixels
+# of that output; a button held through the other one stays held.
+session_pointer_output() {
+    exec 7>&-
+    session_wait session_pointer_connect "$(cat "$SESSION_DIR/pointer-$1")" ||
+        session_fail "the pointer of output $1 did not answer: $(cat "$SESSION_DIR"/wayvnc*.log)"
+}
+
+# session_read_bytes N: N bytes from the VNC server, as decimal numbers.
+session_read_bytes() { dd bs=1 count="$1" <&7 2>/dev/null | od -An -tu1 -v; }
+
+# The RFB 3.8 handshake with no security, on file descriptor 7.
+session_pointer_connect() {
+    { exec 7<>"/dev/tcp/127.0.0.1/$1"; } 2>/dev/null || return 1
+    local version count init
+    read -r -N 12 -u 7 version
+    [ "$version" = $'RFB 003.008\n' ] || return 1
+    printf 'RFB 003.008\n' >&7
+    count=$(session_read_bytes 1)
+    session_read_bytes "$count" | grep -qw 1 || return 1
+    printf '\001' >&7 # no security
+    [ "$(session_read_bytes 4 | tr -d ' \n')" = 0000 ] || return 1
+    printf '\001' >&7 # shared
+    read -r -a init <<<"$(session_read_bytes 24 | tr '\n' ' ')"
+    session_read_bytes $(((init[20] << 24) | (init[21] << 16) | (init[22] << 8) | init[23])) >/dev/null
+}
+
+# session_pointer BUTTONS X Y: the pointer to output pixel X, Y with the buttons held that the mask
+# BUTTONS names (1 left, 2 middle, 4 right).
+session_pointer() {
+    # shellcheck disable=SC2059 # the format is built from bytes
+    printf "$(printf '\\%03o\\%03o\\%03o\\%03o\\%03o\\%03o' 5 "$1" $(($2 >> 8)) $(($2 & 255)) \
+        $(($3 >> 8)) $(($3 & 255)))" >&7
+}
