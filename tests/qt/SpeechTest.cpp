@@ -1,11 +1,13 @@
 #include "platform/qt/Speech.h"
 #include "app/MainWinDefinition.h"
 #include "platform/Phrasebook.h"
+#include "platform/qt/FormWindow.h"
 #include "platform/qt/QtForm.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
@@ -91,6 +93,8 @@ class SpeechTest : public QObject {
     void theWindowSpeaksTheUsersLanguage();
     void anUntranslatedLanguageLeavesEnglish_data();
     void anUntranslatedLanguageLeavesEnglish();
+    void inARightToLeftLanguageOnlyTheNoticeTurns_data();
+    void inARightToLeftLanguageOnlyTheNoticeTurns();
 };
 
 void SpeechTest::everyCatalogueTranslatesEveryMessageKeepingItsPlaceholders_data()
@@ -201,6 +205,43 @@ void SpeechTest::anUntranslatedLanguageLeavesEnglish()
     QCOMPARE(Say(Phrase::OutputBoxName), QStringLiteral("Reversed text"));
     QCOMPARE(Say({Phrase::TooLongToMirror, 32767}),
              QStringLiteral("Too long to mirror (limit 32,767)"));
+}
+
+void SpeechTest::inARightToLeftLanguageOnlyTheNoticeTurns_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<Qt::LayoutDirection>("notice");
+    QTest::newRow("Arabic") << "ar_EG" << Qt::RightToLeft;
+    QTest::newRow("German") << "de_DE" << Qt::LeftToRight;
+}
+
+// The toolkit's Arabic catalogue turns the application right to left; the window keeps its
+// drawn layout, and the notice alone reads from the right.
+void SpeechTest::inARightToLeftLanguageOnlyTheNoticeTurns()
+{
+    QFETCH(QString, locale);
+    QFETCH(Qt::LayoutDirection, notice);
+    std::map<Name, QRect> english;
+    {
+        qt::QtForm form(MainWinDefinition());
+        for (const Name name : {Name::InputBox, Name::OutputBox, Name::Min, Name::CloseB})
+            english[name] = form.control(name)->geometry();
+    }
+    const Speech speech{QLocale(locale)};
+    QCoreApplication::processEvents();
+    qt::QtForm form(MainWinDefinition());
+    form.raise(Name::MainWin, Event::Load);
+    form.setText(Name::InputBox, std::u16string(32768, u'x'));
+    QCOMPARE(form.window()->layoutDirection(), Qt::LeftToRight);
+    for (const auto& [name, place] : english) {
+        QCOMPARE(form.control(name)->geometry(), place);
+        QCOMPARE(form.control(name)->layoutDirection(), Qt::LeftToRight);
+    }
+    const auto* label = form.window()->findChild<QLabel*>();
+    QVERIFY(label != nullptr && label->isVisible());
+    QCOMPARE(label->text(), Say({Phrase::TooLongToMirror, 32767}));
+    QCOMPARE(label->layoutDirection(), notice);
+    QVERIFY(form.window()->rect().contains(label->geometry()));
 }
 
 QTEST_MAIN(SpeechTest)
