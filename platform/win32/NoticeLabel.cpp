@@ -24,6 +24,20 @@ std::wstring fromUtf8(std::string_view text)
     return wide;
 }
 
+// The direction of the text's first letter that has one.
+bool rightToLeft(std::wstring_view text)
+{
+    for (const wchar_t unit : text) {
+        WORD type = 0;
+        GetStringTypeW(CT_CTYPE2, &unit, 1, &type);
+        if (type == C2_RIGHTTOLEFT)
+            return true;
+        if (type == C2_LEFTTORIGHT)
+            return false;
+    }
+    return false;
+}
+
 } // namespace
 
 bool NoticeLabel::create(WindowRef parent, FontRef font)
@@ -38,11 +52,20 @@ bool NoticeLabel::create(WindowRef parent, FontRef font)
     return true;
 }
 
-void NoticeLabel::show(std::string_view text)
+void NoticeLabel::show(std::string_view utf8)
+{
+    show(fromUtf8(utf8));
+}
+
+void NoticeLabel::show(std::wstring_view text)
 {
     if (window_ == nullptr)
         return;
-    const std::wstring wide = fromUtf8(text);
+    const std::wstring wide(text);
+    LONG_PTR extended = GetWindowLongPtrW(window_, GWL_EXSTYLE) & ~LONG_PTR{WS_EX_RTLREADING};
+    if (rightToLeft(wide))
+        extended |= WS_EX_RTLREADING;
+    SetWindowLongPtrW(window_, GWL_EXSTYLE, extended);
     RECT parent;
     GetClientRect(GetParent(window_), &parent);
     const int top = static_cast<int>(parent.bottom * kTop + 0.5);

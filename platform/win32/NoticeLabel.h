@@ -18,8 +18,10 @@ class NoticeLabel {
     bool create(WindowRef parent, FontRef font);
     WindowRef handle() const { return window_; }
 
-    // Shows UTF-8 text, wrapped to the parent's width less the margins, sized to fit.
-    void show(std::string_view text);
+    // Shows the text, wrapped to the parent's width less the margins, sized to fit; a text that
+    // begins in a right-to-left script reads from the right.
+    void show(std::wstring_view text);
+    void show(std::string_view utf8);
     void hide();
     bool shown() const;
 
