@@ -85,6 +85,19 @@ std::wstring windowText(HWND window)
     return text;
 }
 
+// How wide the control draws its text in the font it was given.
+int drawnWidth(HWND control, const std::wstring& text)
+{
+    HDC dc = GetDC(control);
+    const HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return size.cx;
+}
+
 using LanguageTest = FormTest;
 
 TEST_F(LanguageTest, WineGivesTheInterfaceLanguageTheTestIsFor)
@@ -107,6 +120,9 @@ TEST_F(LanguageTest, TheNamesAndTheNoticeAreInTheInterfaceLanguage)
     EXPECT_EQ(windowText(notice), said.notice);
     EXPECT_EQ((GetWindowLongPtrW(notice, GWL_EXSTYLE) & WS_EX_RTLREADING) != 0, said.rightToLeft)
         << "the notice reads in its language's direction";
+    RECT line;
+    GetClientRect(notice, &line);
+    EXPECT_LE(drawnWidth(notice, said.notice), line.right) << "the notice fits its line";
 }
 
 } // namespace
