@@ -29,15 +29,20 @@ WindowDefinition build()
         .picture = Asset::Skin,
         .controls =
             {
-                {InputBox, TextBox, 510, 450, 3015, 315, true, false, 0, Asset::None, u"Text"},
+                {InputBox, TextBox, 510, 450, 3015, 315, true, false, 0, Asset::None,
+                 Phrase::InputBoxName},
                 {OutputBox, TextBox, 510, 810, 3015, 315, true, true, 1, Asset::None,
-                 u"Reversed text"},
-                {Min, Image, 3015, 150, 240, 210, true, false, -1, Asset::MinNormal, u"Minimise"},
-                {CloseB, Image, 3285, 150, 240, 210, true, false, -1, Asset::CloseNormal, u"Close"},
-                {MinHolder, Image, 240, 240, 240, 210, false, false, -1, Asset::MinPressed, u""},
+                 Phrase::OutputBoxName},
+                {Min, Image, 3015, 150, 240, 210, true, false, -1, Asset::MinNormal,
+                 Phrase::MinName},
+                {CloseB, Image, 3285, 150, 240, 210, true, false, -1, Asset::CloseNormal,
+                 Phrase::CloseName},
+                {MinHolder, Image, 240, 240, 240, 210, false, false, -1, Asset::MinPressed,
+                 std::nullopt},
                 {CloseHolder, Image, 600, 120, 240, 210, false, false, -1, Asset::ClosePressed,
-                 u""},
-                {TempHolder, Image, 360, 120, 255, 255, false, false, -1, Asset::None, u""},
+                 std::nullopt},
+                {TempHolder, Image, 360, 120, 255, 255, false, false, -1, Asset::None,
+                 std::nullopt},
             },
         .bindings =
             {

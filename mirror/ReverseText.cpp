@@ -1,10 +1,22 @@
 #include "ReverseText.h"
 
 #include "UnitReversal.h"
+#include "platform/Phrasebook.h"
 
 namespace glimmox {
 
-TextTooLong::TextTooLong() : std::overflow_error("Too long to mirror (limit 32,767)") {}
+namespace {
+
+constexpr Saying kTooLong{Phrase::TooLongToMirror, static_cast<std::int64_t>(kMaxMirrorLength)};
+
+} // namespace
+
+TextTooLong::TextTooLong() : std::overflow_error(InEnglish(kTooLong)) {}
+
+Saying TextTooLong::saying() const noexcept
+{
+    return kTooLong;
+}
 
 std::u16string ReverseText(std::u16string_view text)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Spoken.h"
+
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -10,9 +12,11 @@ namespace glimmox {
 // The longest text the mirror takes, in 16-bit code units.
 constexpr std::size_t kMaxMirrorLength = 32767;
 
-class TextTooLong : public std::overflow_error {
+// Says the limit: "Too long to mirror (limit 32,767)" in English.
+class TextTooLong : public std::overflow_error, public Spoken {
   public:
     TextTooLong();
+    Saying saying() const noexcept override;
 };
 
 // The text with its 16-bit code units in reverse order. Surrogate pairs and combining marks are

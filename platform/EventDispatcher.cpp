@@ -1,5 +1,7 @@
 #include "EventDispatcher.h"
 
+#include "Spoken.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -23,12 +25,17 @@ bool EventDispatcher::raise(Name source, Event event, WindowingServices& service
         const bool changed = failed_ != std::pair(source, event) || notice_ != error.what();
         failed_ = std::pair(source, event);
         notice_ = error.what();
+        if (const auto* spoken = dynamic_cast<const Spoken*>(&error))
+            saying_ = spoken->saying();
+        else
+            saying_.reset();
         return changed;
     }
     if (failed_ != std::pair(source, event))
         return false;
     failed_.reset();
     notice_.reset();
+    saying_.reset();
     return true;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Phrase.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,7 +65,7 @@ struct ControlDefinition {
     bool locked = false;
     int tabIndex = -1; // -1: not in the tab order
     Asset picture = Asset::None;
-    std::u16string accessibleName;
+    std::optional<Phrase> accessibleName;
 };
 
 struct WindowDefinition {

@@ -13,9 +13,10 @@ BUILD_WIN=$SOURCE/build-win
 JOBS=$(nproc)
 
 BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libxcb1-dev
-    libgtest-dev googletest help2man gettext po4a appstream)
-# Not needed to build: the toolkit's Wayland plugin, so a Wayland session runs the window natively.
-RUN_PACKAGES=(qt6-wayland)
+    libgtest-dev googletest help2man gettext po4a appstream qt6-l10n-tools qt6-tools-dev)
+# Not needed to build: the toolkit's Wayland plugin, so a Wayland session runs the window natively,
+# and the toolkit's own translations, for the words it says itself (the command line's usage).
+RUN_PACKAGES=(qt6-wayland qt6-translations-l10n)
 TEST_PACKAGES=(xvfb openbox xdotool xclip imagemagick x11-utils x11-xserver-utils
     desktop-file-utils appstream dpkg-dev file libbenchmark-dev libx11-dev clang libclang-rt-14-dev
     python3 xauth sway wayvnc wtype wl-clipboard grim xwayland
@@ -23,7 +24,8 @@ TEST_PACKAGES=(xvfb openbox xdotool xclip imagemagick x11-utils x11-xserver-util
     dbus dbus-x11 at-spi2-core python3-pyatspi fonts-wqy-microhei
     devscripts lintian man-db bsdextrautils zip unzip
     kwin-wayland kwin-style-breeze swaybg python3-dbus python3-gi gnome-shell pipewire-bin)
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 wine wine64)
+# python3 turns the catalogues into the Windows build's phrase table.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 wine wine64 python3)
 
 say() { printf '== %s\n' "$*"; }
 

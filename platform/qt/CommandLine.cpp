@@ -1,34 +1,51 @@
 #include "CommandLine.h"
 
 #include "GlimmoxVersion.h"
+#include "Speech.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace glimmox::qt {
 
 namespace {
 
-constexpr int kUsageError = 2;
+constexpr int kUsageStatus = 2;
 constexpr const char* kProgram = "glimmox";
-constexpr const char* kUsage = "Usage: ";
+constexpr const char* kContext = "CommandLine";
+// The parser's own words for its usage line.
+constexpr const char* kParserContext = "QCommandLineParser";
+constexpr const char* kUsage = "Usage: %1";
 
-constexpr const char* kDescription =
+constexpr const char* kDescription = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "Opens one small window shaped as an ellipse of stone, with two text boxes:\n"
     "whatever is typed, edited or pasted into the upper box appears at once in the\n"
     "lower box with its characters in reverse order. A click on the lower box selects\n"
     "all of it. The two buttons on the window's tab minimise and close it; a press\n"
-    "anywhere on the stone drags it.";
+    "anywhere on the stone drags it.");
 
 // Appended to the parser's own help, so that the manual page made from it has them too.
-constexpr const char* kExitStatus = "\nExit status:\n"
-                                    "  0  the window was closed, or help or the version was shown\n"
-                                    "  1  the window could not be opened (no display)\n"
-                                    "  2  the command line was not understood\n";
+constexpr const char* kExitStatus = QT_TRANSLATE_NOOP(
+    "CommandLine", "\nExit status:\n"
+                   "  0  the window was closed, or help or the version was shown\n"
+                   "  1  the window could not be opened (no display)\n"
+                   "  2  the command line was not understood\n");
+constexpr const char* kHelpOption = QT_TRANSLATE_NOOP("CommandLine", "Shows this help and exits.");
+constexpr const char* kVersionOption =
+    QT_TRANSLATE_NOOP("CommandLine", "Shows the program's version and exits.");
+constexpr const char* kUsageError = QT_TRANSLATE_NOOP("CommandLine", "%1: %2; try '%1 --help'");
+constexpr const char* kUnknownOption = QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1'");
+constexpr const char* kUnexpectedArgument =
+    QT_TRANSLATE_NOOP("CommandLine", "unexpected argument '%1'");
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
 
 void print(std::FILE* stream, const QString& text)
 {
@@ -48,9 +65,8 @@ QString asWritten(const QStringList& arguments, const QString& name)
 
 int usageError(const QString& problem)
 {
-    print(stderr,
-          QStringLiteral("%1: %2; try '%1 --help'\n").arg(QLatin1String(kProgram), problem));
-    return kUsageError;
+    print(stderr, tr(kUsageError).arg(QLatin1String(kProgram), problem) + QLatin1Char('\n'));
+    return kUsageStatus;
 }
 
 } // namespace
@@ -63,13 +79,13 @@ std::optional<int> AnswerCommandLine(int argc, char** argv)
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(QLatin1String(kProgram));
     QCoreApplication::setApplicationVersion(QStringLiteral(GLIMMOX_VERSION));
+    const Speech speech;
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QLatin1String(kDescription));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help and exits."));
+    parser.setApplicationDescription(tr(kDescription));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, tr(kHelpOption));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the program's version and exits."));
+                                     tr(kVersionOption));
     parser.addOption(help);
     parser.addOption(version);
 
@@ -77,7 +93,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv)
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty())
             return usageError(
-                QStringLiteral("unknown option '%1'")
+                tr(kUnknownOption)
                     .arg(asWritten(arguments, parser.unknownOptionNames().constFirst())));
         QString problem = parser.errorText();
         problem.chop(problem.endsWith(QLatin1Char('.')) ? 1 : 0);
@@ -86,9 +102,10 @@ std::optional<int> AnswerCommandLine(int argc, char** argv)
     if (parser.isSet(help)) {
         // The usage line names the program as it is installed, not the path it was started by.
         QString text = parser.helpText();
-        const QString usage = QLatin1String(kUsage) + QString::fromLatin1(kProgram);
-        text.replace(0, text.indexOf(QLatin1Char(' '), qsizetype(std::strlen(kUsage))), usage);
-        print(stdout, text + QLatin1String(kExitStatus));
+        const QString usage = QCoreApplication::translate(kParserContext, kUsage);
+        text.replace(0, usage.arg(arguments.constFirst()).size(),
+                     usage.arg(QLatin1String(kProgram)));
+        print(stdout, text + tr(kExitStatus));
         return EXIT_SUCCESS;
     }
     if (parser.isSet(version)) {
@@ -97,8 +114,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv)
         return EXIT_SUCCESS;
     }
     if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("unexpected argument '%1'")
-                              .arg(parser.positionalArguments().constFirst()));
+        return usageError(tr(kUnexpectedArgument).arg(parser.positionalArguments().constFirst()));
     return std::nullopt;
 }
 

@@ -45,6 +45,9 @@ FormWindow::FormWindow(QWidget* parent)
     notice_->setBackgroundRole(QPalette::ToolTipBase);
     notice_->setFocusPolicy(Qt::NoFocus);
     notice_->hide();
+    // The toolkit's catalogue of a right-to-left language turns the whole application round; the
+    // window keeps its drawn layout, and only the notice reads in its own text's direction.
+    setLayoutDirection(Qt::LeftToRight);
     if (outlineIsPainted())
         setAttribute(Qt::WA_TranslucentBackground);
 }
@@ -139,6 +142,7 @@ void FormWindow::showNotice(const QString& text)
            QFontMetrics(font).horizontalAdvance(text) > box.width() - 4)
         font.setPixelSize(--pixels);
     notice_->setFont(font);
+    notice_->setLayoutDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     notice_->setText(text);
     notice_->setGeometry(QRect(QPoint((width() - box.width()) / 2, top), box));
     notice_->show();

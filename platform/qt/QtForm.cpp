@@ -5,6 +5,7 @@
 #include "FormWindow.h"
 #include "ImageControl.h"
 #include "Pictures.h"
+#include "Speech.h"
 #include "SystemMove.h"
 #include "TextBox.h"
 #include "X11Pointer.h"
@@ -109,7 +110,8 @@ void QtForm::buildControl(const ControlDefinition& definition)
     }
     widget->setGeometry(
         toPixels(definition.left, definition.top, definition.width, definition.height));
-    widget->setAccessibleName(toQString(definition.accessibleName));
+    if (definition.accessibleName)
+        widget->setAccessibleName(Say(*definition.accessibleName));
     widget->setVisible(definition.visible);
     controls_[name] = widget;
 }
@@ -165,7 +167,9 @@ void QtForm::raise(Name source, Event event, const MouseArgs& args)
 {
     if (!dispatcher_.raise(source, event, *this, args))
         return;
-    if (dispatcher_.notice())
+    if (dispatcher_.saying())
+        window_->showNotice(Say(*dispatcher_.saying()));
+    else if (dispatcher_.notice())
         window_->showNotice(QString::fromStdString(*dispatcher_.notice()));
     else
         window_->hideNotice();

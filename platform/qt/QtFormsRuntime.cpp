@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "FormWindow.h"
 #include "QtForm.h"
+#include "Speech.h"
 #include "platform/FormsRuntime.h"
 
 #include <QApplication>
@@ -85,6 +86,7 @@ int RunForms(const WindowDefinition& definition, int argc, char** argv)
     QApplication application(argc, argv);
     qInstallMessageHandler(previous);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.glimmox.Glimmox"));
+    const qt::Speech speech;
 
     qt::QtForm form(definition);
     form.raise(Name::MainWin, Event::Load);

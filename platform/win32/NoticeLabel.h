@@ -11,21 +11,26 @@ namespace glimmox::win32 {
 class NoticeLabel {
   public:
     NoticeLabel() = default;
-    ~NoticeLabel() = default;
+    ~NoticeLabel();
     NoticeLabel(const NoticeLabel&) = delete;
     NoticeLabel& operator=(const NoticeLabel&) = delete;
 
     bool create(WindowRef parent, FontRef font);
     WindowRef handle() const { return window_; }
 
-    // Shows UTF-8 text, wrapped to the parent's width less the margins, sized to fit.
-    void show(std::string_view text);
+    // Shows the text on one line, in the window's font made smaller until it fits; a text that
+    // begins in a right-to-left script reads from the right.
+    void show(std::wstring_view text);
+    void show(std::string_view utf8);
     void hide();
     bool shown() const;
 
   private:
+    void fit(std::wstring_view text, int width);
+
     WindowRef window_ = nullptr;
     FontRef font_ = nullptr;
+    FontRef fitted_ = nullptr; // owned: the font made smaller for the text shown, if it had to be
 };
 
 } // namespace glimmox::win32

@@ -1,6 +1,8 @@
 #include "Win32Form.h"
 
 #include "ScreenMetrics.h"
+#include "Speech.h"
+#include "TextUnits.h"
 
 #include <windows.h>
 
@@ -29,6 +31,11 @@ RECT windowRect(HWND window)
     RECT rect{};
     GetWindowRect(window, &rect);
     return rect;
+}
+
+std::u16string accessibleName(const ControlDefinition& definition)
+{
+    return definition.accessibleName ? Say(*definition.accessibleName) : std::u16string();
 }
 
 RECT clientRect(HWND window)
@@ -75,14 +82,14 @@ bool Win32Form::buildControl(const ControlDefinition& definition, int id)
     if (definition.kind == ControlKind::TextBox) {
         auto box = std::make_unique<TextBox>(*this, name);
         if (!box->create(window_.handle(), id, place, definition.locked, definition.tabIndex >= 0,
-                         window_.font(), definition.accessibleName))
+                         window_.font(), accessibleName(definition)))
             return false;
         window_.routeChanges(id, name);
         textBoxes_[name] = std::move(box);
         return true;
     }
     auto picture = std::make_unique<ImageControl>(*this, name);
-    if (!picture->create(window_.handle(), place, definition.visible, definition.accessibleName))
+    if (!picture->create(window_.handle(), place, definition.visible, accessibleName(definition)))
         return false;
     images_[name] = std::move(picture);
     setImagePicture(name, pictures_.load(definition.picture));
@@ -137,7 +144,9 @@ void Win32Form::raise(Name source, Event event, const MouseArgs& args)
                 other->cancelPress();
     if (!dispatcher_.raise(source, event, *this, args))
         return;
-    if (dispatcher_.notice())
+    if (dispatcher_.saying())
+        window_.notice().show(ToWide(Say(*dispatcher_.saying())));
+    else if (dispatcher_.notice())
         window_.notice().show(*dispatcher_.notice());
     else
         window_.notice().hide();

@@ -1,4 +1,5 @@
 #include "platform/EventDispatcher.h"
+#include "platform/Spoken.h"
 #include "tests/support/RecordingServices.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,20 @@ void failsOnBad(WindowingServices& services, const MouseArgs&)
 {
     if (services.text(Name::InputBox) == u"bad")
         throw std::overflow_error("too long");
+}
+
+class SaidTooLong : public std::overflow_error, public Spoken {
+  public:
+    SaidTooLong() : std::overflow_error("too long, said") {}
+    Saying saying() const noexcept override { return {Phrase::TooLongToMirror, 7}; }
+};
+
+// Fails with a phrase of the catalogue while the input box holds "said".
+void failsSaying(WindowingServices& services, const MouseArgs&)
+{
+    if (services.text(Name::InputBox) == u"said")
+        throw SaidTooLong();
+    failsOnBad(services, {});
 }
 
 class EventDispatcherTest : public ::testing::Test {
@@ -54,6 +69,27 @@ TEST_F(EventDispatcherTest, AnErrorBecomesTheNoticeUntilTheSameEventGoesThrough)
     services.texts[Name::InputBox] = u"good";
     EXPECT_TRUE(dispatcher.raise(Name::InputBox, Event::Change, services));
     EXPECT_FALSE(dispatcher.notice());
+}
+
+TEST(EventDispatcherSaying, AnErrorThatNamesAPhraseGivesItBesideItsMessage)
+{
+    testing::RecordingServices services;
+    EventDispatcher dispatcher{{{Name::InputBox, Event::Change, failsSaying}}};
+    services.texts[Name::InputBox] = u"said";
+    EXPECT_TRUE(dispatcher.raise(Name::InputBox, Event::Change, services));
+    EXPECT_EQ(dispatcher.notice(), "too long, said");
+    EXPECT_EQ(dispatcher.saying(), (Saying{Phrase::TooLongToMirror, 7}));
+
+    services.texts[Name::InputBox] = u"bad";
+    EXPECT_TRUE(dispatcher.raise(Name::InputBox, Event::Change, services));
+    EXPECT_EQ(dispatcher.notice(), "too long");
+    EXPECT_FALSE(dispatcher.saying()) << "a plain error names no phrase";
+
+    services.texts[Name::InputBox] = u"said";
+    dispatcher.raise(Name::InputBox, Event::Change, services);
+    services.texts[Name::InputBox] = u"good";
+    EXPECT_TRUE(dispatcher.raise(Name::InputBox, Event::Change, services));
+    EXPECT_FALSE(dispatcher.saying()) << "the phrase goes with the notice";
 }
 
 } // namespace

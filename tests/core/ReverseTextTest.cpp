@@ -142,6 +142,17 @@ TEST_P(ReverseTextTooLong, RaisesOverflowAndNothingElse)
     }
 }
 
+TEST(ReverseTextTooLongSaying, NamesTheNoticeAndCarriesTheLimitAsANumber)
+{
+    try {
+        ReverseText(countingText(kMaxMirrorLength + 1));
+        FAIL() << "nothing raised";
+    } catch (const TextTooLong& error) {
+        EXPECT_EQ(error.saying(), (Saying{Phrase::TooLongToMirror, 32767}));
+        EXPECT_STREQ(error.what(), "Too long to mirror (limit 32,767)");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(OverTheLimit, ReverseTextTooLong,
                          ::testing::Values(32768u, 40000u, 65535u, 65536u, 1000000u));
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Phrase.h"
+
+#include <QLocale>
+#include <QString>
+#include <QTranslator>
+
+namespace glimmox::qt {
+
+// The program's own catalogue and the toolkit's, in the first of the user's languages that the
+// program has (LANGUAGE, then the locale); English when it has none of them. Installed into the
+// running application for as long as it lives.
+class Speech {
+  public:
+    Speech();
+    // The languages of the given locale instead of the user's.
+    explicit Speech(const QLocale& user);
+    ~Speech();
+    Speech(const Speech&) = delete;
+    Speech& operator=(const Speech&) = delete;
+
+  private:
+    QTranslator own_;
+    QTranslator toolkit_;
+};
+
+// A phrase in the language of the installed catalogue, its number written in that language.
+QString Say(const Saying& saying);
+QString Say(Phrase phrase);
+
+} // namespace glimmox::qt

@@ -1,0 +1,90 @@
+#include "Speech.h"
+
+#include "Catalogue.h"
+#include "TextUnits.h"
+#include "platform/Phrasebook.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string_view>
+
+namespace glimmox::win32 {
+
+namespace {
+
+constexpr wchar_t kEnglishLocale[] = L"en-US";
+constexpr std::size_t kGroupDigits = 3;
+
+// The locale of the user's interface language, such as "de-DE".
+std::wstring interfaceLocale()
+{
+    wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+    const LCID locale = MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT);
+    if (LCIDToLocaleName(locale, name, LOCALE_NAME_MAX_LENGTH, 0) == 0)
+        return kEnglishLocale;
+    return name;
+}
+
+std::u16string primaryLanguage(std::wstring_view locale)
+{
+    return FromWide(locale.substr(0, locale.find(L'-')));
+}
+
+const CatalogueEntry* translated(Phrase phrase, std::u16string_view language)
+{
+    const auto entries = CatalogueEntries();
+    const auto found = std::find_if(entries.begin(), entries.end(), [&](const auto& entry) {
+        return entry.phrase == phrase && entry.language == language;
+    });
+    return found == entries.end() ? nullptr : &*found;
+}
+
+std::u16string fromUtf8(std::string_view text)
+{
+    const int size = static_cast<int>(text.size());
+    const int units = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(units), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), units);
+    return FromWide(wide);
+}
+
+// The number with its thousands grouped as the locale groups them.
+std::u16string written(std::int64_t number, const std::wstring& locale)
+{
+    wchar_t separator[8] = L",";
+    GetLocaleInfoEx(locale.c_str(), LOCALE_STHOUSAND, separator, std::size(separator));
+    const std::wstring digits = std::to_wstring(number < 0 ? -number : number);
+    std::wstring grouped = number < 0 ? L"-" : L"";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % kGroupDigits == 0)
+            grouped += separator;
+        grouped += digits[i];
+    }
+    return FromWide(grouped);
+}
+
+} // namespace
+
+std::u16string Say(const Saying& saying)
+{
+    std::wstring locale = interfaceLocale();
+    std::u16string text;
+    if (const CatalogueEntry* entry = translated(saying.phrase, primaryLanguage(locale))) {
+        text = entry->text;
+    } else {
+        text = fromUtf8(TextOf(saying.phrase).english);
+        locale = kEnglishLocale;
+    }
+    const std::u16string placeholder = fromUtf8(kNumberPlaceholder);
+    if (const std::size_t at = text.find(placeholder); at != std::u16string::npos)
+        text.replace(at, placeholder.size(), written(saying.number, locale));
+    return text;
+}
+
+std::u16string Say(Phrase phrase)
+{
+    return Say(Saying{phrase});
+}
+
+} // namespace glimmox::win32

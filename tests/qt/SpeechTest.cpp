@@ -1,0 +1,248 @@
+#include "platform/qt/Speech.h"
+#include "app/MainWinDefinition.h"
+#include "platform/Phrasebook.h"
+#include "platform/qt/FormWindow.h"
+#include "platform/qt/QtForm.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTest>
+#include <QWidget>
+#include <QXmlStreamReader>
+
+#include <map>
+
+using namespace glimmox;
+using glimmox::qt::Say;
+using glimmox::qt::Speech;
+
+namespace {
+
+// One message of a catalogue, as lupdate writes it.
+struct Message {
+    QString context;
+    QString source;
+    QString key; // the comment, for a phrase
+    QString translation;
+    QString type; // "unfinished", "vanished"... or empty once translated
+};
+
+QList<Message> messagesOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    QXmlStreamReader xml(&file);
+    QList<Message> messages;
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("message"))
+            messages.append({context, {}, {}, {}, {}});
+        else if (xml.name() == QLatin1String("source"))
+            messages.last().source = xml.readElementText();
+        else if (xml.name() == QLatin1String("comment"))
+            messages.last().key = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation")) {
+            messages.last().type = xml.attributes().value(QLatin1String("type")).toString();
+            messages.last().translation = xml.readElementText();
+        }
+    }
+    if (xml.hasError())
+        qFatal("%s: %s", qPrintable(path), qPrintable(xml.errorString()));
+    return messages;
+}
+
+QStringList placeholders(const QString& text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%L?(\\d+|n)"));
+    QStringList found;
+    for (const auto& match : placeholder.globalMatch(text))
+        found.append(match.captured());
+    found.sort();
+    return found;
+}
+
+QStringList catalogues()
+{
+    return QDir(QStringLiteral(GLIMMOX_CATALOGUE_DIR))
+        .entryList({QStringLiteral("glimmox_*.ts")}, QDir::Files, QDir::Name);
+}
+
+QString path(const QString& catalogue)
+{
+    return QStringLiteral(GLIMMOX_CATALOGUE_DIR "/") + catalogue;
+}
+
+} // namespace
+
+class SpeechTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void everyCatalogueTranslatesEveryMessageKeepingItsPlaceholders_data();
+    void everyCatalogueTranslatesEveryMessageKeepingItsPlaceholders();
+    void everyPhraseIsInTheCatalogues();
+    void theWindowSpeaksTheUsersLanguage_data();
+    void theWindowSpeaksTheUsersLanguage();
+    void anUntranslatedLanguageLeavesEnglish_data();
+    void anUntranslatedLanguageLeavesEnglish();
+    void inARightToLeftLanguageOnlyTheNoticeTurns_data();
+    void inARightToLeftLanguageOnlyTheNoticeTurns();
+};
+
+void SpeechTest::everyCatalogueTranslatesEveryMessageKeepingItsPlaceholders_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QVERIFY(catalogues().size() >= 5);
+    for (const QString& catalogue : catalogues())
+        QTest::newRow(qPrintable(catalogue)) << catalogue;
+}
+
+// Every catalogue holds the same messages as the first, each finished and with the placeholders
+// of its source, no more and no fewer.
+void SpeechTest::everyCatalogueTranslatesEveryMessageKeepingItsPlaceholders()
+{
+    QFETCH(QString, catalogue);
+    const auto identity = [](const Message& message) {
+        return message.context + QChar(0) + message.source + QChar(0) + message.key;
+    };
+    QStringList expected;
+    for (const Message& message : messagesOf(path(catalogues().constFirst())))
+        expected.append(identity(message));
+    QStringList found;
+    for (const Message& message : messagesOf(path(catalogue))) {
+        found.append(identity(message));
+        const QString what = catalogue + QLatin1String(": ") + message.source;
+        QVERIFY2(message.type.isEmpty() && !message.translation.isEmpty(),
+                 qPrintable(what + QLatin1String(": not translated")));
+        QVERIFY2(
+            placeholders(message.translation) == placeholders(message.source),
+            qPrintable(what + QLatin1String(": placeholders changed in ") + message.translation));
+    }
+    expected.sort();
+    found.sort();
+    QCOMPARE(found, expected);
+}
+
+// Every phrase of the program's, under its key and with its English as the source.
+void SpeechTest::everyPhraseIsInTheCatalogues()
+{
+    for (const QString& catalogue : catalogues()) {
+        std::map<QString, QString> sources;
+        for (const Message& message : messagesOf(path(catalogue)))
+            if (message.context == QLatin1String("Phrase"))
+                sources[message.key] = message.source;
+        for (const Phrase phrase : AllPhrases()) {
+            const PhraseText& text = TextOf(phrase);
+            QVERIFY2(sources.count(QLatin1String(text.key)) == 1,
+                     qPrintable(catalogue + QLatin1String(" lacks ") + QLatin1String(text.key)));
+            QCOMPARE(sources[QLatin1String(text.key)], QString::fromUtf8(text.english));
+        }
+        QCOMPARE(sources.size(), AllPhrases().size());
+    }
+}
+
+void SpeechTest::theWindowSpeaksTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("English") << "en_GB" << QStringList{"Text", "Reversed text", "Minimise", "Close"}
+                             << "Too long to mirror (limit 32,767)";
+    QTest::newRow("German") << "de_AT"
+                            << QStringList{"Text", "Umgekehrter Text", "Minimieren", "Schließen"}
+                            << "Zu lang zum Spiegeln (Grenze 32.767)";
+    QTest::newRow("French")
+        << "fr_CA" << QStringList{"Texte", "Texte inversé", "Réduire", "Fermer"}
+        << "Trop long pour être inversé (limite 32\u202F767)"; // a narrow no-break space
+    QTest::newRow("Spanish") << "es_MX"
+                             << QStringList{"Texto", "Texto invertido", "Minimizar", "Cerrar"}
+                             << "Demasiado largo para invertir (límite 32.767)";
+    QTest::newRow("Japanese") << "ja_JP"
+                              << QStringList{"テキスト", "反転したテキスト", "最小化", "閉じる"}
+                              << "長すぎて反転できません（上限 32,767）";
+    QTest::newRow("Arabic") << "ar_SA" << QStringList{"النص", "النص المعكوس", "تصغير", "إغلاق"}
+                            << "النص أطول من أن يُعكس (الحد ٣٢٬٧٦٧)";
+}
+
+// The names of the boxes and buttons, and the notice with the limit written as the language
+// writes numbers.
+void SpeechTest::theWindowSpeaksTheUsersLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, names);
+    QFETCH(QString, notice);
+    const Speech speech{QLocale(locale)};
+    qt::QtForm form(MainWinDefinition());
+    QStringList named;
+    for (const Name name : {Name::InputBox, Name::OutputBox, Name::Min, Name::CloseB})
+        named.append(form.control(name)->accessibleName());
+    QCOMPARE(named, names);
+    QCOMPARE(Say({Phrase::TooLongToMirror, 32767}), notice);
+}
+
+void SpeechTest::anUntranslatedLanguageLeavesEnglish_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("Swedish") << "sv_SE";
+    QTest::newRow("C") << "C";
+}
+
+void SpeechTest::anUntranslatedLanguageLeavesEnglish()
+{
+    QFETCH(QString, locale);
+    {
+        const Speech german{QLocale(QStringLiteral("de"))};
+    }
+    const Speech speech{QLocale(locale)};
+    QCOMPARE(Say(Phrase::OutputBoxName), QStringLiteral("Reversed text"));
+    QCOMPARE(Say({Phrase::TooLongToMirror, 32767}),
+             QStringLiteral("Too long to mirror (limit 32,767)"));
+}
+
+void SpeechTest::inARightToLeftLanguageOnlyTheNoticeTurns_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<Qt::LayoutDirection>("notice");
+    QTest::newRow("Arabic") << "ar_EG" << Qt::RightToLeft;
+    QTest::newRow("German") << "de_DE" << Qt::LeftToRight;
+}
+
+// The toolkit's Arabic catalogue turns the application right to left; the window keeps its
+// drawn layout, and the notice alone reads from the right.
+void SpeechTest::inARightToLeftLanguageOnlyTheNoticeTurns()
+{
+    QFETCH(QString, locale);
+    QFETCH(Qt::LayoutDirection, notice);
+    std::map<Name, QRect> english;
+    {
+        qt::QtForm form(MainWinDefinition());
+        for (const Name name : {Name::InputBox, Name::OutputBox, Name::Min, Name::CloseB})
+            english[name] = form.control(name)->geometry();
+    }
+    const Speech speech{QLocale(locale)};
+    QCoreApplication::processEvents();
+    qt::QtForm form(MainWinDefinition());
+    form.raise(Name::MainWin, Event::Load);
+    form.setText(Name::InputBox, std::u16string(32768, u'x'));
+    QCOMPARE(form.window()->layoutDirection(), Qt::LeftToRight);
+    for (const auto& [name, place] : english) {
+        QCOMPARE(form.control(name)->geometry(), place);
+        QCOMPARE(form.control(name)->layoutDirection(), Qt::LeftToRight);
+    }
+    const auto* label = form.window()->findChild<QLabel*>();
+    QVERIFY(label != nullptr && label->isVisible());
+    QCOMPARE(label->text(), Say({Phrase::TooLongToMirror, 32767}));
+    QCOMPARE(label->layoutDirection(), notice);
+    QVERIFY(form.window()->rect().contains(label->geometry()));
+}
+
+QTEST_MAIN(SpeechTest)
+#include "SpeechTest.moc"

@@ -1,0 +1,81 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar_EG">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Opens one small window shaped as an ellipse of stone, with two text boxes:
+whatever is typed, edited or pasted into the upper box appears at once in the
+lower box with its characters in reverse order. A click on the lower box selects
+all of it. The two buttons on the window&apos;s tab minimise and close it; a press
+anywhere on the stone drags it.</source>
+        <translation>يفتح نافذة صغيرة على شكل قطع ناقص من الحجر، فيها مربعا نص:
+كل ما يُكتب في المربع العلوي أو يُحرَّر فيه أو يُلصق يظهر فورًا في المربع
+السفلي بأحرفه في ترتيب معكوس. النقر على المربع السفلي يحدد كل ما فيه.
+الزران على لسان النافذة يصغّرانها ويغلقانها، والضغط في أي مكان على الحجر
+يسحبها.</translation>
+    </message>
+    <message>
+        <source>
+Exit status:
+  0  the window was closed, or help or the version was shown
+  1  the window could not be opened (no display)
+  2  the command line was not understood
+</source>
+        <translation>
+حالة الخروج:
+  0  أُغلقت النافذة، أو عُرضت المساعدة أو الإصدار
+  1  تعذّر فتح النافذة (لا توجد شاشة)
+  2  لم يُفهم سطر الأوامر
+</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>يعرض هذه المساعدة ثم يخرج.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version and exits.</source>
+        <translation>يعرض إصدار البرنامج ثم يخرج.</translation>
+    </message>
+    <message>
+        <source>%1: %2; try &apos;%1 --help&apos;</source>
+        <translation>%1: %2؛ جرّب &apos;%1 --help&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>خيار غير معروف &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>وسيط غير متوقع &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>Phrase</name>
+    <message>
+        <source>Text</source>
+        <comment>InputBoxName</comment>
+        <translation>النص</translation>
+    </message>
+    <message>
+        <source>Reversed text</source>
+        <comment>OutputBoxName</comment>
+        <translation>النص المعكوس</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <comment>MinName</comment>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>CloseName</comment>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Too long to mirror (limit %1)</source>
+        <comment>TooLongToMirror</comment>
+        <translation>النص أطول من أن يُعكس (الحد %1)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,81 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Opens one small window shaped as an ellipse of stone, with two text boxes:
+whatever is typed, edited or pasted into the upper box appears at once in the
+lower box with its characters in reverse order. A click on the lower box selects
+all of it. The two buttons on the window&apos;s tab minimise and close it; a press
+anywhere on the stone drags it.</source>
+        <translation>Öffnet ein kleines Fenster in Form einer Ellipse aus Stein mit zwei Textfeldern:
+Was in das obere Feld getippt, darin bearbeitet oder eingefügt wird, erscheint
+sofort im unteren Feld, die Zeichen in umgekehrter Reihenfolge. Ein Klick auf das
+untere Feld markiert alles darin. Die zwei Knöpfe am Reiter des Fensters
+minimieren und schließen es; wer irgendwo auf den Stein drückt, kann es ziehen.</translation>
+    </message>
+    <message>
+        <source>
+Exit status:
+  0  the window was closed, or help or the version was shown
+  1  the window could not be opened (no display)
+  2  the command line was not understood
+</source>
+        <translation>
+Exit-Status:
+  0  das Fenster wurde geschlossen, oder Hilfe oder Version wurde angezeigt
+  1  das Fenster konnte nicht geöffnet werden (keine Anzeige)
+  2  die Befehlszeile wurde nicht verstanden
+</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Zeigt diese Hilfe an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version and exits.</source>
+        <translation>Zeigt die Version des Programms an und beendet es.</translation>
+    </message>
+    <message>
+        <source>%1: %2; try &apos;%1 --help&apos;</source>
+        <translation>%1: %2; siehe „%1 --help“</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>Phrase</name>
+    <message>
+        <source>Text</source>
+        <comment>InputBoxName</comment>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Reversed text</source>
+        <comment>OutputBoxName</comment>
+        <translation>Umgekehrter Text</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <comment>MinName</comment>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>CloseName</comment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Too long to mirror (limit %1)</source>
+        <comment>TooLongToMirror</comment>
+        <translation>Zu lang zum Spiegeln (Grenze %1)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,81 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Opens one small window shaped as an ellipse of stone, with two text boxes:
+whatever is typed, edited or pasted into the upper box appears at once in the
+lower box with its characters in reverse order. A click on the lower box selects
+all of it. The two buttons on the window&apos;s tab minimise and close it; a press
+anywhere on the stone drags it.</source>
+        <translation>石の楕円形をした小さなウィンドウを開きます。テキストボックスは二つあり、
+上のボックスに入力、編集、貼り付けした内容が、すぐに文字を逆順にして下の
+ボックスに表示されます。下のボックスをクリックすると全体が選択されます。
+ウィンドウのタブにある二つのボタンで最小化と終了ができ、石のどこを押しても
+ウィンドウをドラッグできます。</translation>
+    </message>
+    <message>
+        <source>
+Exit status:
+  0  the window was closed, or help or the version was shown
+  1  the window could not be opened (no display)
+  2  the command line was not understood
+</source>
+        <translation>
+終了ステータス:
+  0  ウィンドウが閉じられた、またはヘルプかバージョンを表示した
+  1  ウィンドウを開けなかった (ディスプレイがない)
+  2  コマンドラインを解釈できなかった
+</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>このヘルプを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version and exits.</source>
+        <translation>プログラムのバージョンを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>%1: %2; try &apos;%1 --help&apos;</source>
+        <translation>%1: %2。&apos;%1 --help&apos; を参照してください</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>不明なオプション &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>予期しない引数 &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>Phrase</name>
+    <message>
+        <source>Text</source>
+        <comment>InputBoxName</comment>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Reversed text</source>
+        <comment>OutputBoxName</comment>
+        <translation>反転したテキスト</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <comment>MinName</comment>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>CloseName</comment>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Too long to mirror (limit %1)</source>
+        <comment>TooLongToMirror</comment>
+        <translation>長すぎて反転できません（上限 %1）</translation>
+    </message>
+</context>
+</TS>
