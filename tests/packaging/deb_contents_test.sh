@@ -45,8 +45,8 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
     grep -qxF "$library" <<<"$names" || fail "Depends lacks $library: $depends"
 done
 pass "Depends, from dpkg-shlibdeps, names the Qt, C and C++ libraries: $depends"
-expect_field Recommends qt6-wayland
-pass "Recommends the toolkit's Wayland plugin"
+expect_field Recommends 'qt6-wayland, qt6-translations-l10n'
+pass "Recommends the toolkit's Wayland plugin and its translations"
 
 # Regular files as "mode owner path", e.g. "-rwxr-xr-x root/root ./usr/bin/glimmox".
 actual=$(dpkg-deb -c "$DEB" | awk '$1 !~ /^d/ {print $1, $2, $6}' | sort -k3)
