@@ -49,11 +49,14 @@ std::u16string fromUtf8(std::string_view text)
     return FromWide(wide);
 }
 
-// The number with its thousands grouped as the locale groups them.
+// The number with its thousands grouped as the language groups them. The separator is the
+// locale's own, not one the user set for their formats (which may be another locale's), as the
+// Qt build writes numbers from the language alone.
 std::u16string written(std::int64_t number, const std::wstring& locale)
 {
     wchar_t separator[8] = L",";
-    GetLocaleInfoEx(locale.c_str(), LOCALE_STHOUSAND, separator, std::size(separator));
+    GetLocaleInfoEx(locale.c_str(), LOCALE_STHOUSAND | LOCALE_NOUSEROVERRIDE, separator,
+                    std::size(separator));
     const std::wstring digits = std::to_wstring(number < 0 ? -number : number);
     std::wstring grouped = number < 0 ? L"-" : L"";
     for (std::size_t i = 0; i < digits.size(); ++i) {
