@@ -38,8 +38,16 @@ set_outputs() {
     xrandr --output DUMMY1 --mode "${primary[0]}" --pos "${primary[1]}x${primary[2]}" --primary \
         --output DUMMY0 --mode "${other[0]}" --pos "${other[1]}x${other[2]}"
     # Wine shows no window until a client has had the server probe its outputs after the change;
-    # a plain query of xrandr's does.
-    xrandr --listmonitors >/dev/null
+    # a plain query of xrandr's does. It also tells when the server shows the layout.
+    wait_for monitors_are "$1" "$2" || fail "the X server did not take the layout $1 $2"
+}
+
+# monitors_are PRIMARY OTHER: the server lists exactly these two monitors, the first as primary.
+monitors_are() {
+    local listed
+    listed=$(xrandr --listmonitors | sed -n 's|^ *[0-9]*: +\(\*\?\)[^ ]* \([0-9]*\)/[0-9]*x\([0-9]*\)/[0-9]*\(+[0-9]*+[0-9]*\) .*|\1\2x\3\4|p' |
+        sort | tr '\n' ' ')
+    [ "$listed" = "$(printf '%s\n' "*$1" "$2" | sort | tr '\n' ' ')" ]
 }
 
 # The place worked out in twips on the primary monitor, then moved by the monitor's own place.
@@ -53,14 +61,32 @@ print('%d,%d' % (x + round((w * 15 - 4035) // 2 / 15), y + round((h * 15 - 1590)
 
 # Wine's first start in a prefix takes a while.
 TIMEOUT_STEPS=600
+# Now and then a Wine that starts just after the monitors change finds none of them, and answers
+# every program with its stand-in screen: one 1024 by 768 monitor at the origin. The program then
+# opens where it belongs on that screen. That is Wine's view of the layout, not the program's
+# placement, so such a start is tried again with a new server; any other place is the answer.
+WINE_STAND_IN=1024x768+0+0
+ATTEMPTS=3
+
+# open_and_close: starts the program, sets PLACE to where its window opened, and ends it all.
+open_and_close() {
+    start_app "$ROOT/tools/wine-run" "$PROGRAM"
+    read -r -a g <<<"$(geometry)"
+    kill "$APP_PID"
+    wait "$APP_PID" 2>/dev/null || true
+    stop_wine
+    PLACE="${g[0]},${g[1]}"
+}
+
 for layout in "${LAYOUTS[@]}"; do
     name=${layout%%|*}
     read -r -a outputs <<<"${layout#*|}"
     set_outputs "${outputs[@]}"
-    start_app "$ROOT/tools/wine-run" "$PROGRAM"
-    read -r -a g <<<"$(geometry)"
-    expect_eq "${g[0]},${g[1]}" "$(expected_place "${outputs[0]}")" "$name: the window's place"
-    kill "$APP_PID"
-    wait "$APP_PID" 2>/dev/null || true
-    stop_wine
+    want=$(expected_place "${outputs[0]}")
+    for ((attempt = 1; attempt <= ATTEMPTS; attempt++)); do
+        open_and_close
+        [ "$PLACE" = "$(expected_place "$WINE_STAND_IN")" ] && [ "$want" != "$PLACE" ] || break
+        echo "note: $name: Wine saw no monitors (attempt $attempt of $ATTEMPTS)"
+    done
+    expect_eq "$PLACE" "$want" "$name: the window's place"
 done
