@@ -65,7 +65,7 @@ TIMEOUT_STEPS=600
 # every program with its stand-in screen: one 1024 by 768 monitor at the origin. The program then
 # opens where it belongs on that screen. That is Wine's view of the layout, not the program's
 # placement, so such a start is tried again with a new server; any other place is the answer.
-WINE_STAND_IN=1024x768+0+0
+STAND_IN_PLACE=$(expected_place 1024x768+0+0)
 ATTEMPTS=3
 
 # open_and_close: starts the program, sets PLACE to where its window opened, and ends it all.
@@ -85,7 +85,7 @@ for layout in "${LAYOUTS[@]}"; do
     want=$(expected_place "${outputs[0]}")
     for ((attempt = 1; attempt <= ATTEMPTS; attempt++)); do
         open_and_close
-        [ "$PLACE" = "$(expected_place "$WINE_STAND_IN")" ] && [ "$want" != "$PLACE" ] || break
+        [ "$PLACE" = "$STAND_IN_PLACE" ] && [ "$want" != "$PLACE" ] || break
         echo "note: $name: Wine saw no monitors (attempt $attempt of $ATTEMPTS)"
     done
     expect_eq "$PLACE" "$want" "$name: the window's place"
