@@ -1,6 +1,9 @@
 #include "RegionTable.h"
 
-#include <algorithm>
+#include "platform/RegionSpans.h"
+
+#include <QList>
+#include <QRect>
 
 namespace glimmox::qt {
 
@@ -10,6 +13,24 @@ namespace {
 constexpr int kRegionError = 0;
 constexpr int kNullRegion = 1;
 constexpr int kComplexRegion = 3;
+
+// One rectangle for each run of rows with the same span: the banded form QRegion keeps, so it
+// takes the rectangles as they are.
+QRegion fromSpans(const std::vector<SpanRow>& spans)
+{
+    QList<QRect> rects;
+    for (const SpanRow& span : spans) {
+        QRect* above = rects.isEmpty() ? nullptr : &rects.last();
+        if (above && above->bottom() + 1 == span.y && above->left() == span.left &&
+            above->right() + 1 == span.right)
+            above->setBottom(span.y);
+        else
+            rects.append(QRect(span.left, span.y, span.right - span.left, 1));
+    }
+    QRegion region;
+    region.setRects(rects.constData(), static_cast<int>(rects.size()));
+    return region;
+}
 
 } // namespace
 
@@ -27,26 +48,13 @@ RegionHandle RegionTable::createRect(int left, int top, int right, int bottom)
 
 RegionHandle RegionTable::createEllipse(int left, int top, int right, int bottom)
 {
-    return create(QRegion(QRect(left, top, right - left, bottom - top), QRegion::Ellipse));
+    return create(fromSpans(EllipseSpans(left, top, right, bottom)));
 }
 
-// A rectangle with corners rounded by an ellipse of the given size: two crossed rectangles and
-// the four corner ellipses.
 RegionHandle RegionTable::createRoundRect(int left, int top, int right, int bottom, int cornerWidth,
                                           int cornerHeight)
 {
-    const int w = right - left;
-    const int h = bottom - top;
-    const int cw = std::clamp(cornerWidth, 0, std::max(w, 0));
-    const int ch = std::clamp(cornerHeight, 0, std::max(h, 0));
-    QRegion region(QRect(left + cw / 2, top, w - 2 * (cw / 2), h));
-    region += QRect(left, top + ch / 2, w, h - 2 * (ch / 2));
-    if (cw > 0 && ch > 0) {
-        for (const QPoint corner : {QPoint(left, top), QPoint(right - cw, top),
-                                    QPoint(left, bottom - ch), QPoint(right - cw, bottom - ch)})
-            region += QRegion(QRect(corner, QSize(cw, ch)), QRegion::Ellipse);
-    }
-    return create(region);
+    return create(fromSpans(RoundRectSpans(left, top, right, bottom, cornerWidth, cornerHeight)));
 }
 
 int RegionTable::combine(RegionHandle dest, RegionHandle src1, RegionHandle src2, int mode)

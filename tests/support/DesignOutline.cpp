@@ -1,8 +1,9 @@
 #include "DesignOutline.h"
 
+#include "platform/RegionSpans.h"
+
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace glimmox::testing {
 
@@ -14,11 +15,6 @@ constexpr double kTwipsPerDesignPixel = 15.0;
 constexpr PixelBox kDesignEllipse{0, 0, 270, 106};
 constexpr PixelBox kDesignTab{196, 7, 240, 30};
 constexpr int kDesignCorner = 16;
-
-// How far from a curve, in device pixels, a pixel's centre may lie and still go either way, and
-// how many points around the centre are tried at that distance.
-constexpr double kEdgeBand = 1.1;
-constexpr int kEdgeProbes = 32;
 
 constexpr std::size_t kPixelsListed = 8;
 
@@ -33,13 +29,6 @@ PixelBox toDevice(PixelBox box, double tppX, double tppY)
             toDevice(box.bottom, tppY)};
 }
 
-bool insideEllipse(double x, double y, double cx, double cy, double rx, double ry)
-{
-    const double dx = (x - cx) / rx;
-    const double dy = (y - cy) / ry;
-    return dx * dx + dy * dy <= 1.0;
-}
-
 std::string describe(PixelBox box)
 {
     return std::to_string(box.left) + "," + std::to_string(box.top) + " to " +
@@ -48,53 +37,25 @@ std::string describe(PixelBox box)
 
 } // namespace
 
-DesignOutline::DesignOutline(double tppX, double tppY)
-    : ellipse_(toDevice(kDesignEllipse, tppX, tppY)), tab_(toDevice(kDesignTab, tppX, tppY)),
-      cornerWidth_(toDevice(kDesignCorner, tppX)),
-      cornerHeight_(toDevice(kDesignCorner, tppY)), bounds_{0, 0, 0, 0}
+DesignOutline::DesignOutline(double tppX, double tppY) : bounds_{0, 0, 0, 0}
 {
+    const PixelBox e = toDevice(kDesignEllipse, tppX, tppY);
+    const PixelBox t = toDevice(kDesignTab, tppX, tppY);
+    std::vector<SpanRow> rows = EllipseSpans(e.left, e.top, e.right, e.bottom);
+    const std::vector<SpanRow> tab =
+        RoundRectSpans(t.left, t.top, t.right, t.bottom, toDevice(kDesignCorner, tppX),
+                       toDevice(kDesignCorner, tppY));
+    rows.insert(rows.end(), tab.begin(), tab.end());
     bool any = false;
-    for (int y = ellipse_.top - 1; y <= ellipse_.bottom; ++y)
-        for (int x = ellipse_.left - 1; x <= std::max(ellipse_.right, tab_.right); ++x) {
-            if (!containsPoint(x + 0.5, y + 0.5))
-                continue;
-            bounds_ =
-                any ? PixelBox{std::min(bounds_.left, x), std::min(bounds_.top, y),
-                               std::max(bounds_.right, x + 1), std::max(bounds_.bottom, y + 1)}
-                    : PixelBox{x, y, x + 1, y + 1};
+    for (const SpanRow& row : rows)
+        for (int x = row.left; x < row.right; ++x) {
+            pixels_.insert({x, row.y});
+            bounds_ = any ? PixelBox{std::min(bounds_.left, x), std::min(bounds_.top, row.y),
+                                     std::max(bounds_.right, x + 1),
+                                     std::max(bounds_.bottom, row.y + 1)}
+                          : PixelBox{x, row.y, x + 1, row.y + 1};
             any = true;
         }
-}
-
-bool DesignOutline::containsPoint(double x, double y) const
-{
-    const double rx = (ellipse_.right - ellipse_.left) / 2.0;
-    const double ry = (ellipse_.bottom - ellipse_.top) / 2.0;
-    if (insideEllipse(x, y, ellipse_.left + rx, ellipse_.top + ry, rx, ry))
-        return true;
-    if (x < tab_.left || x > tab_.right || y < tab_.top || y > tab_.bottom)
-        return false;
-    // Within the tab's box, the nearest point of its inner rectangle is a corner ellipse's centre.
-    const double cornerRx = cornerWidth_ / 2.0;
-    const double cornerRy = cornerHeight_ / 2.0;
-    const double cx = std::clamp(x, tab_.left + cornerRx, tab_.right - cornerRx);
-    const double cy = std::clamp(y, tab_.top + cornerRy, tab_.bottom - cornerRy);
-    return insideEllipse(x, y, cx, cy, cornerRx, cornerRy);
-}
-
-OutlinePixel DesignOutline::at(int x, int y) const
-{
-    const double cx = x + 0.5;
-    const double cy = y + 0.5;
-    const bool inside = containsPoint(cx, cy);
-    for (double radius : {kEdgeBand / 2, kEdgeBand})
-        for (int i = 0; i < kEdgeProbes; ++i) {
-            const double angle = 2 * std::numbers::pi * i / kEdgeProbes;
-            if (containsPoint(cx + radius * std::cos(angle), cy + radius * std::sin(angle)) !=
-                inside)
-                return OutlinePixel::Either;
-        }
-    return inside ? OutlinePixel::Inside : OutlinePixel::Outside;
 }
 
 std::vector<std::string> DesignOutline::mismatches(const std::function<bool(int, int)>& covered,
@@ -109,8 +70,7 @@ std::vector<std::string> DesignOutline::mismatches(const std::function<bool(int,
             if (in)
                 reach = {std::min(reach.left, x), std::min(reach.top, y),
                          std::max(reach.right, x + 1), std::max(reach.bottom, y + 1)};
-            const OutlinePixel design = at(x, y);
-            if (design == OutlinePixel::Either || in == (design == OutlinePixel::Inside))
+            if (in == covers(x, y))
                 continue;
             if (++wrongPixels <= kPixelsListed)
                 found.push_back("pixel " + std::to_string(x) + "," + std::to_string(y) +

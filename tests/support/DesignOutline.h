@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace glimmox::testing {
@@ -13,21 +15,17 @@ struct PixelBox {
     friend bool operator==(const PixelBox&, const PixelBox&) = default;
 };
 
-enum class OutlinePixel { Inside, Outside, Either };
-
-// The window's outline worked out from its design alone: the exact ellipse inscribed in its box
-// united with the tab, a rectangle whose corners are quarters of an exact ellipse, each box
-// converted from design pixels here. Regions made by a toolkit or by gdi32 approximate the curves
-// by a pixel or so, so a pixel whose centre lies that close to a curve may go either way; every
-// other pixel must be as the design says, and the outline must reach exactly as far as the
-// design's on every side.
+// The window's outline worked out from its design alone: the ellipse's and the tab's boxes
+// converted from design pixels here, each made into pixels by gdi32's region rule (the rows that
+// the Windows routines give, as platform/RegionSpans computes them and tests/data measures them),
+// and united. Every pixel must be as it says, with no band of doubt along the curves.
 class DesignOutline {
   public:
     DesignOutline(double twipsPerPixelX, double twipsPerPixelY);
 
-    OutlinePixel at(int x, int y) const;
+    bool covers(int x, int y) const { return pixels_.count({x, y}) != 0; }
 
-    // The smallest box holding every pixel whose centre lies inside the outline.
+    // The smallest box holding every pixel of the outline.
     PixelBox bounds() const { return bounds_; }
 
     // What differs between the design and an outline that covers the pixels `covered` answers
@@ -37,10 +35,7 @@ class DesignOutline {
                                         PixelBox area) const;
 
   private:
-    bool containsPoint(double x, double y) const;
-
-    PixelBox ellipse_, tab_;
-    int cornerWidth_, cornerHeight_;
+    std::set<std::pair<int, int>> pixels_;
     PixelBox bounds_;
 };
 
