@@ -2,6 +2,7 @@
 #include "app/Placement.h"
 #include "platform/win32/PixelGeometry.h"
 #include "platform/win32/ScreenMetrics.h"
+#include "tests/support/DesignOutline.h"
 
 namespace glimmox::win32::testing {
 namespace {
@@ -126,6 +127,22 @@ TEST_F(FormBuild, LoadShapesTheWindowAsTheEllipseAndTab)
             << c.point.x << "," << c.point.y;
     DeleteObject(region);
     EXPECT_FALSE(form->DeleteObject(form->windowRegion())) << "the window owns its region";
+}
+
+// gdi32's own region, read back row by row, is the outline the tests and the Qt layer compute.
+TEST_F(FormBuild, LoadShapesTheWindowAsTheRegionRowsSay)
+{
+    load();
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(GetWindowRgn(window(), region), ERROR);
+    const glimmox::testing::DesignOutline design(TwipsPerPixelX(), TwipsPerPixelY());
+    const glimmox::testing::PixelBox b = design.bounds();
+    const std::vector<std::string> wrong = design.mismatches(
+        [&](int x, int y) { return PtInRegion(region, x, y) != FALSE; },
+        {b.left - 2, b.top - 2, b.right + 2, b.bottom + 2});
+    DeleteObject(region);
+    for (const std::string& line : wrong)
+        ADD_FAILURE() << line;
 }
 
 TEST_F(FormTest, LoadCentresTheWindowAcrossAndAThirdDown)
