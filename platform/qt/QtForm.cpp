@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
+#include <qpa/qplatformscreen.h>
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +48,16 @@ MouseArgs toMouseArgs(const QMouseEvent* event)
 int toInt(double value)
 {
     return static_cast<int>(std::nearbyint(value)); // halves to even
+}
+
+// The screen's density as the windowing system gives it (Xft.dpi on X11), before Qt divides it by
+// a factor of QT_SCREEN_SCALE_FACTORS. The program turns Qt's own scaling off, yet Qt still draws
+// a screen's factor, so the window's pixels are then that much larger: laid out at the divided
+// density, it would come out no larger than without the factor, and its buttons too small for
+// their pictures. QT_SCALE_FACTOR divides nothing, so both settings scale the window alike.
+QDpi screenDpi(const QScreen* screen)
+{
+    return QPlatformScreen::overrideDpi(screen->handle()->logicalDpi());
 }
 
 } // namespace
@@ -263,12 +274,12 @@ double QtForm::screenHeight()
 
 double QtForm::twipsPerPixelX()
 {
-    return kTwipsPerInch / window_->screen()->logicalDotsPerInchX();
+    return kTwipsPerInch / screenDpi(window_->screen()).first;
 }
 
 double QtForm::twipsPerPixelY()
 {
-    return kTwipsPerInch / window_->screen()->logicalDotsPerInchY();
+    return kTwipsPerInch / screenDpi(window_->screen()).second;
 }
 
 std::u16string QtForm::text(Name box)

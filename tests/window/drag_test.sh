@@ -6,12 +6,9 @@
 source "$(dirname "$0")/xsession.sh"
 PROGRAM=$1
 SCALE_SETTING=${3:-}
-# How much larger than at scale 1 the window comes out. A screen's factor also divides the dots
-# per inch that Qt reports, and the window is laid out in twips, so it keeps its size in pixels.
-case "$SCALE_SETTING" in
-QT_SCALE_FACTOR=*) SCALE=${SCALE_SETTING#*=} ;;
-*) SCALE=1 ;;
-esac
+# How much larger than at scale 1 the window comes out: either factor scales it alike.
+SCALE=1
+[ -z "$SCALE_SETTING" ] || SCALE=${SCALE_SETTING#*=}
 start_x 96 "$2"
 if [ -n "$SCALE_SETTING" ]; then
     start_app env "$SCALE_SETTING" "$PROGRAM"
