@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 namespace glimmox::qt {
 
@@ -124,10 +125,33 @@ void FormWindow::mouseMoveEvent(QMouseEvent* event)
 
 void FormWindow::mouseReleaseEvent(QMouseEvent*)
 {
+    stopFollowing();
+}
+
+void FormWindow::stopFollowing()
+{
     if (!following_)
         return;
     following_ = false;
     releaseMouse();
+}
+
+// A cancelled touch goes to the native window only: no widget here takes touch events, so the
+// widgets see the touch as the mouse presses and releases Qt makes of it.
+void FormWindow::showEvent(QShowEvent*)
+{
+    if (QWindow* native = windowHandle())
+        native->installEventFilter(this);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::TouchCancel && watched == windowHandle()) {
+        stopFollowing();
+        if (touchCancelled_)
+            touchCancelled_();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FormWindow::showNotice(const QString& text)

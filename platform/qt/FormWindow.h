@@ -15,6 +15,7 @@ namespace glimmox::qt {
 class FormWindow : public QWidget {
   public:
     using MouseHandler = std::function<void(QMouseEvent*)>;
+    using CancelHandler = std::function<void()>;
 
     explicit FormWindow(QWidget* parent = nullptr);
 
@@ -24,6 +25,9 @@ class FormWindow : public QWidget {
     const QPixmap& retained() const { return retained_; }
 
     void onMousePress(MouseHandler handler) { pressed_ = std::move(handler); }
+    // The desktop took a touch back (a system gesture): Qt then ends the press it made of the
+    // touch with an ordinary release, which must not count as the user's.
+    void onTouchCancelled(CancelHandler handler) { touchCancelled_ = std::move(handler); }
     // Moves the window with the pointer, from the last press on it until the release: the move of
     // a desktop that has none of its own.
     void followPointer();
@@ -37,8 +41,11 @@ class FormWindow : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void stopFollowing();
     void paintBackground(QPainter& painter) const;
 
     QPixmap picture_;
@@ -48,6 +55,7 @@ class FormWindow : public QWidget {
     QPoint pressGlobal_;
     QPoint grabOffset_;
     MouseHandler pressed_;
+    CancelHandler touchCancelled_;
     QLabel* notice_;
 };
 

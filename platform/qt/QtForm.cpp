@@ -90,6 +90,10 @@ void QtForm::buildWindow(const WindowDefinition& definition)
         pressButton_ = event->button();
         raise(Name::MainWin, Event::MouseDown, toMouseArgs(event));
     });
+    window_->onTouchCancelled([this] {
+        if (ImageControl* pressed = image(lastPressed_))
+            pressed->cancelPress();
+    });
 
     for (const ControlDefinition& control : definition.controls)
         buildControl(control);

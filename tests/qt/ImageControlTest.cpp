@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QTest>
+#include <qpa/qwindowsysteminterface.h>
 
 
 using namespace glimmox;
@@ -77,6 +79,8 @@ class ImageControlTest : public QObject {
     void aPressUnderAHiddenControlIsLost();
     void anAssistiveClickDuringAHeldPressJoinsIt();
     void aHeldPressJoinsAnAssistiveClick();
+    void aTouchActsAsAPressAndTheDesktopsCancelTakesItBack_data();
+    void aTouchActsAsAPressAndTheDesktopsCancelTakesItBack();
 };
 
 void ImageControlTest::aChordIsOnePressThatActsOnceAtTheLastRelease_data()
@@ -192,6 +196,45 @@ void ImageControlTest::aHeldPressJoinsAnAssistiveClick()
     send(min, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
     QCOMPARE(acted[Name::Min], 1);
     QCOMPARE(pictures.of(Name::Min), QStringLiteral("min"));
+}
+
+void ImageControlTest::aTouchActsAsAPressAndTheDesktopsCancelTakesItBack_data()
+{
+    QTest::addColumn<Name>("button");
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("minimise, lifted") << Name::Min << false;
+    QTest::newRow("minimise, cancelled") << Name::Min << true;
+    QTest::newRow("close, lifted") << Name::CloseB << false;
+    QTest::newRow("close, cancelled") << Name::CloseB << true;
+}
+
+// A finger on a button shows its pressed picture and acts when lifted; a touch the desktop takes
+// back (for a gesture of its own) puts the picture back and acts not at all, though Qt ends the
+// mouse press it made of the touch with a release.
+void ImageControlTest::aTouchActsAsAPressAndTheDesktopsCancelTakesItBack()
+{
+    QFETCH(Name, button);
+    QFETCH(bool, cancelled);
+    static QPointingDevice* screen = QTest::createTouchDevice();
+    QtForm form(countingDefinition());
+    form.raise(Name::MainWin, Event::Load);
+    QVERIFY(QTest::qWaitForWindowExposed(form.window()));
+    const Pictures pictures(form);
+    const QString normal = button == Name::Min ? "min" : "close";
+    QWindow* native = form.window()->windowHandle();
+    QWidget* target = form.control(button);
+    const QPoint at = target->mapTo(form.window(), target->rect().center());
+
+    QTest::touchEvent(native, screen).press(0, at, native);
+    QCOMPARE(pictures.of(button), normal + " pressed");
+    if (cancelled) {
+        QWindowSystemInterface::handleTouchCancelEvent(native, screen);
+        QCoreApplication::processEvents();
+    } else {
+        QTest::touchEvent(native, screen).release(0, at, native);
+    }
+    QCOMPARE(acted[button], cancelled ? 0 : 1);
+    QCOMPARE(pictures.of(button), normal);
 }
 
 QTEST_MAIN(ImageControlTest)
