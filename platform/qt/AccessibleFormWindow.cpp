@@ -1,6 +1,7 @@
 #include "AccessibleFormWindow.h"
 
 #include "ImageControl.h"
+#include "NoticeLabel.h"
 
 namespace glimmox::qt {
 
@@ -24,7 +25,8 @@ QWidgetList AccessibleFormWindow::reachableChildren() const
         auto* child = qobject_cast<QWidget*>(object);
         if (child == nullptr || child->isWindow())
             continue;
-        if (child->isHidden() && dynamic_cast<ImageControl*>(child) != nullptr)
+        if (child->isHidden() && (dynamic_cast<ImageControl*>(child) != nullptr ||
+                                  dynamic_cast<NoticeLabel*>(child) != nullptr))
             continue;
         reachable.append(child);
     }

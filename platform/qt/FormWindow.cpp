@@ -1,7 +1,8 @@
 #include "FormWindow.h"
 
+#include "NoticeLabel.h"
+
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -36,15 +37,8 @@ bool outlineIsPainted()
 } // namespace
 
 FormWindow::FormWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), notice_(new QLabel(this))
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), notice_(new NoticeLabel(this))
 {
-    notice_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    notice_->setAlignment(Qt::AlignCenter);
-    notice_->setAutoFillBackground(true);
-    notice_->setForegroundRole(QPalette::ToolTipText);
-    notice_->setBackgroundRole(QPalette::ToolTipBase);
-    notice_->setFocusPolicy(Qt::NoFocus);
-    notice_->hide();
     // The toolkit's catalogue of a right-to-left language turns the whole application round; the
     // window keeps its drawn layout, and only the notice reads in its own text's direction.
     setLayoutDirection(Qt::LeftToRight);
@@ -130,8 +124,9 @@ void FormWindow::mouseReleaseEvent(QMouseEvent*)
     releaseMouse();
 }
 
-void FormWindow::showNotice(const QString& text)
+void FormWindow::showNotice(const QString& text, QWidget* subject)
 {
+    notice_->setSubject(subject);
     const int top = qRound(height() * kNoticeTop);
     const QSize box(qRound(width() * kNoticeWidth), qRound(height() * kNoticeBottom) - top);
     // The toolkit's font, made smaller until the line fits.

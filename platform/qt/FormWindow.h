@@ -6,9 +6,9 @@
 
 #include <functional>
 
-class QLabel;
-
 namespace glimmox::qt {
+
+class NoticeLabel;
 
 // The frameless top-level window: its background picture, the retained image that drawing goes
 // into while AutoRedraw is on, and a move that follows the pointer where the desktop has none.
@@ -27,7 +27,8 @@ class FormWindow : public QWidget {
     // Moves the window with the pointer, from the last press on it until the release: the move of
     // a desktop that has none of its own.
     void followPointer();
-    void showNotice(const QString& text);
+    // The notice tells of the text of subject, a control of the window.
+    void showNotice(const QString& text, QWidget* subject);
     void hideNotice();
     bool noticeShown() const;
 
@@ -48,7 +49,7 @@ class FormWindow : public QWidget {
     QPoint pressGlobal_;
     QPoint grabOffset_;
     MouseHandler pressed_;
-    QLabel* notice_;
+    NoticeLabel* notice_;
 };
 
 } // namespace glimmox::qt

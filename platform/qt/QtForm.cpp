@@ -168,9 +168,9 @@ void QtForm::raise(Name source, Event event, const MouseArgs& args)
     if (!dispatcher_.raise(source, event, *this, args))
         return;
     if (dispatcher_.saying())
-        window_->showNotice(Say(*dispatcher_.saying()));
+        window_->showNotice(Say(*dispatcher_.saying()), control(source));
     else if (dispatcher_.notice())
-        window_->showNotice(QString::fromStdString(*dispatcher_.notice()));
+        window_->showNotice(QString::fromStdString(*dispatcher_.notice()), control(source));
     else
         window_->hideNotice();
 }
