@@ -18,6 +18,15 @@ QString AccessibleFormWindow::text(QAccessible::Text type) const
     return QAccessibleWidget::text(type);
 }
 
+// Minimised, the window does not show (the bus has no way to be told it is iconified).
+QAccessible::State AccessibleFormWindow::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    if (widget()->isMinimized())
+        state.invisible = true;
+    return state;
+}
+
 QWidgetList AccessibleFormWindow::reachableChildren() const
 {
     QWidgetList reachable;

@@ -13,6 +13,7 @@ class AccessibleFormWindow : public QAccessibleWidget {
     explicit AccessibleFormWindow(QWidget* window);
 
     QString text(QAccessible::Text type) const override;
+    QAccessible::State state() const override;
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;

@@ -2,6 +2,7 @@
 
 #include "NoticeLabel.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -86,6 +87,21 @@ void FormWindow::paintEvent(QPaintEvent*)
         paintBackground(painter);
     else
         painter.drawPixmap(0, 0, retained_);
+}
+
+// Minimised, the window is still visible to the toolkit; assistive technology is told it no
+// longer shows, and that it shows again once restored.
+void FormWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isVisible())
+        return;
+    const bool wasMinimized =
+        (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) != 0;
+    if (wasMinimized == isMinimized())
+        return;
+    QAccessibleEvent shown(this, isMinimized() ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event)
