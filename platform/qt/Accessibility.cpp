@@ -6,7 +6,7 @@
 #include "AccessibleTextBox.h"
 #include "FormWindow.h"
 #include "ImageControl.h"
-#include "NoticeLabel.h"
+#include "platform/qt/NoticeLabel.h"
 #include "TextBox.h"
 #include "TextChangeAnnouncer.h"
 

@@ -1,7 +1,7 @@
 #include "AccessibleFormWindow.h"
 
 #include "ImageControl.h"
-#include "NoticeLabel.h"
+#include "platform/qt/NoticeLabel.h"
 
 namespace glimmox::qt {
 

@@ -1,6 +1,6 @@
 #include "AccessibleNotice.h"
 
-#include "NoticeLabel.h"
+#include "platform/qt/NoticeLabel.h"
 
 namespace glimmox::qt {
 
