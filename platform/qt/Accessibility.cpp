@@ -2,9 +2,11 @@
 
 #include "AccessibleFormWindow.h"
 #include "AccessibleImage.h"
+#include "AccessibleNotice.h"
 #include "AccessibleTextBox.h"
 #include "FormWindow.h"
 #include "ImageControl.h"
+#include "platform/qt/NoticeLabel.h"
 #include "TextBox.h"
 #include "TextChangeAnnouncer.h"
 
@@ -18,6 +20,8 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
         return new AccessibleImage(image);
     if (auto* window = dynamic_cast<FormWindow*>(object))
         return new AccessibleFormWindow(window);
+    if (auto* notice = dynamic_cast<NoticeLabel*>(object))
+        return new AccessibleNotice(notice);
     if (auto* box = dynamic_cast<TextBox*>(object))
         return new AccessibleTextBox(box);
     return nullptr;

@@ -1,6 +1,7 @@
 #include "AccessibleFormWindow.h"
 
 #include "ImageControl.h"
+#include "platform/qt/NoticeLabel.h"
 
 namespace glimmox::qt {
 
@@ -17,6 +18,15 @@ QString AccessibleFormWindow::text(QAccessible::Text type) const
     return QAccessibleWidget::text(type);
 }
 
+// Minimised, the window does not show (the bus has no way to be told it is iconified).
+QAccessible::State AccessibleFormWindow::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    if (widget()->isMinimized())
+        state.invisible = true;
+    return state;
+}
+
 QWidgetList AccessibleFormWindow::reachableChildren() const
 {
     QWidgetList reachable;
@@ -24,7 +34,8 @@ QWidgetList AccessibleFormWindow::reachableChildren() const
         auto* child = qobject_cast<QWidget*>(object);
         if (child == nullptr || child->isWindow())
             continue;
-        if (child->isHidden() && dynamic_cast<ImageControl*>(child) != nullptr)
+        if (child->isHidden() && (dynamic_cast<ImageControl*>(child) != nullptr ||
+                                  dynamic_cast<NoticeLabel*>(child) != nullptr))
             continue;
         reachable.append(child);
     }

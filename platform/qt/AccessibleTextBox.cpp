@@ -1,5 +1,6 @@
 #include "AccessibleTextBox.h"
 
+#include "AccessibleNotice.h"
 #include "CharacterOffsets.h"
 #include "LineGeometry.h"
 #include "TextBoundaries.h"
@@ -32,6 +33,13 @@ int AccessibleTextBox::resolved(int offset, const CharacterOffsets& offsets) con
     if (offset == kAtCursor)
         return offsets.toCharacters(box()->cursorPosition());
     return offset == kAtEnd ? offsets.count() : offset;
+}
+
+// Besides the toolkit's relations, the notice that tells of the box's text while it shows.
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+AccessibleTextBox::relations(QAccessible::Relation match) const
+{
+    return QAccessibleWidget::relations(match) + AccessibleNotice::noticesOf(box(), match);
 }
 
 bool AccessibleTextBox::editable() const

@@ -1,7 +1,9 @@
 #include "FormWindow.h"
 
+#include "NoticeLabel.h"
+
+#include <QAccessible>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -37,15 +39,8 @@ bool outlineIsPainted()
 } // namespace
 
 FormWindow::FormWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), notice_(new QLabel(this))
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), notice_(new NoticeLabel(this))
 {
-    notice_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    notice_->setAlignment(Qt::AlignCenter);
-    notice_->setAutoFillBackground(true);
-    notice_->setForegroundRole(QPalette::ToolTipText);
-    notice_->setBackgroundRole(QPalette::ToolTipBase);
-    notice_->setFocusPolicy(Qt::NoFocus);
-    notice_->hide();
     // The toolkit's catalogue of a right-to-left language turns the whole application round; the
     // window keeps its drawn layout, and only the notice reads in its own text's direction.
     setLayoutDirection(Qt::LeftToRight);
@@ -93,6 +88,21 @@ void FormWindow::paintEvent(QPaintEvent*)
         paintBackground(painter);
     else
         painter.drawPixmap(0, 0, retained_);
+}
+
+// Minimised, the window is still visible to the toolkit; assistive technology is told it no
+// longer shows, and that it shows again once restored.
+void FormWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isVisible())
+        return;
+    const bool wasMinimized =
+        (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) != 0;
+    if (wasMinimized == isMinimized())
+        return;
+    QAccessibleEvent shown(this, isMinimized() ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event)
@@ -154,8 +164,9 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void FormWindow::showNotice(const QString& text)
+void FormWindow::showNotice(const QString& text, QWidget* subject)
 {
+    notice_->setSubject(subject);
     const int top = qRound(height() * kNoticeTop);
     const QSize box(qRound(width() * kNoticeWidth), qRound(height() * kNoticeBottom) - top);
     // The toolkit's font, made smaller until the line fits.

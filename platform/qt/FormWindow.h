@@ -6,9 +6,9 @@
 
 #include <functional>
 
-class QLabel;
-
 namespace glimmox::qt {
+
+class NoticeLabel;
 
 // The frameless top-level window: its background picture, the retained image that drawing goes
 // into while AutoRedraw is on, and a move that follows the pointer where the desktop has none.
@@ -31,12 +31,14 @@ class FormWindow : public QWidget {
     // Moves the window with the pointer, from the last press on it until the release: the move of
     // a desktop that has none of its own.
     void followPointer();
-    void showNotice(const QString& text);
+    // The notice tells of the text of subject, a control of the window.
+    void showNotice(const QString& text, QWidget* subject);
     void hideNotice();
     bool noticeShown() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -56,7 +58,7 @@ class FormWindow : public QWidget {
     QPoint grabOffset_;
     MouseHandler pressed_;
     CancelHandler touchCancelled_;
-    QLabel* notice_;
+    NoticeLabel* notice_;
 };
 
 } // namespace glimmox::qt

@@ -183,16 +183,19 @@ void QtForm::raise(Name source, Event event, const MouseArgs& args)
     if (!dispatcher_.raise(source, event, *this, args))
         return;
     if (dispatcher_.saying())
-        window_->showNotice(Say(*dispatcher_.saying()));
+        window_->showNotice(Say(*dispatcher_.saying()), control(source));
     else if (dispatcher_.notice())
-        window_->showNotice(QString::fromStdString(*dispatcher_.notice()));
+        window_->showNotice(QString::fromStdString(*dispatcher_.notice()), control(source));
     else
         window_->hideNotice();
 }
 
+// The handle names the window without making its native window: made before the load sequence
+// places it, the native window would be mapped from its first place and moved on its way to the
+// screen, and openbox now and then leaves the toolkit believing it sits at 0,0.
 WindowHandle QtForm::hWnd()
 {
-    return static_cast<WindowHandle>(window_->winId());
+    return reinterpret_cast<WindowHandle>(window_);
 }
 
 double QtForm::width()

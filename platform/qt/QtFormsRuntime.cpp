@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "FormWindow.h"
+#include "InputMethodChoice.h"
 #include "QtForm.h"
 #include "Speech.h"
 #include "platform/FormsRuntime.h"
@@ -81,6 +82,8 @@ int RunForms(const WindowDefinition& definition, int argc, char** argv)
     // The window is laid out in device pixels at the screen's real density.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+
+    qt::ChooseInputMethod();
 
     const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
     QApplication application(argc, argv);

@@ -57,6 +57,12 @@ def states(accessible):
     return set(accessible.getState().getStates())
 
 
+def fresh_states(accessible):
+    """The states as the program gives them now, not as this side kept them."""
+    accessible.clearCache()
+    return states(accessible)
+
+
 def text_of(accessible):
     text = accessible.queryText()
     return text.getText(0, text.characterCount)
@@ -164,6 +170,9 @@ for button in (minimise, close):
 minimise.queryAction().doAction(0)
 wait_until(lambda: "Iconic" in window_state(), "pressing Minimise did not minimise the window")
 ok("pressing Minimise minimises the window")
+wait_until(lambda: not {pyatspi.STATE_SHOWING, pyatspi.STATE_VISIBLE} & fresh_states(frame),
+           f"minimised, the frame still says it shows: {states(frame)}")
+ok("minimised, the frame neither shows nor is visible")
 activated = activation_after(
     lambda: subprocess.run(["xdotool", "windowactivate", WINDOW], check=True))
 if not activated:

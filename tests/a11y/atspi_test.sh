@@ -12,6 +12,7 @@ if [ -z "${GLIMMOX_A11Y_SESSION:-}" ]; then
 fi
 
 source "$HERE/../window/xsession.sh"
+source "$HERE/a11y_bus.sh"
 PROGRAM=$1
 CHECK=${2:-atspi_check.py}
 # A check that no longer hears from the program fails rather than waits.
@@ -25,16 +26,7 @@ export XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 start_x 96 openbox
 
-# The accessibility bus, started the way the session bus would start it on demand.
-launcher=$(sed -n 's/^Exec=//p' /usr/share/dbus-1/services/org.a11y.Bus.service)
-[ -x "${launcher%% *}" ] || fail "at-spi2-core's bus launcher is not installed"
-$launcher --launch-immediately >"$WORK/a11y-bus.log" 2>&1 &
-PIDS+=($!)
-a11y_bus_up() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-}
-wait_for a11y_bus_up || fail "the accessibility bus did not start: $(cat "$WORK/a11y-bus.log")"
+start_a11y_bus
 
 # Qt serves the bus only when a screen reader says it listens; the test says so for it.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

@@ -58,7 +58,7 @@ def all_of(accessible, role):
 
 
 def shown_labels(app):
-    return [label.name for label in all_of(app, pyatspi.ROLE_LABEL)
+    return [label.name for label in all_of(app, pyatspi.ROLE_NOTIFICATION)
             if label.getState().contains(pyatspi.STATE_SHOWING)]
 
 

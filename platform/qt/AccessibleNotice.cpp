@@ -1,0 +1,45 @@
+#include "AccessibleNotice.h"
+
+#include "platform/qt/NoticeLabel.h"
+
+namespace glimmox::qt {
+
+AccessibleNotice::AccessibleNotice(NoticeLabel* notice)
+    : QAccessibleWidget(notice, QAccessible::Notification)
+{}
+
+NoticeLabel* AccessibleNotice::notice() const
+{
+    return static_cast<NoticeLabel*>(widget());
+}
+
+QString AccessibleNotice::text(QAccessible::Text type) const
+{
+    if (type != QAccessible::Name || notice()->isHidden())
+        return {};
+    return notice()->text();
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+AccessibleNotice::relations(QAccessible::Relation match) const
+{
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found;
+    if ((match & QAccessible::Controller) && notice()->subject() != nullptr)
+        if (QAccessibleInterface* box = QAccessible::queryAccessibleInterface(notice()->subject()))
+            found.append({box, QAccessible::Controller});
+    return found;
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+AccessibleNotice::noticesOf(const QWidget* box, QAccessible::Relation match)
+{
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found;
+    if (!(match & QAccessible::Controlled) || box->parentWidget() == nullptr)
+        return found;
+    for (NoticeLabel* notice : box->parentWidget()->findChildren<NoticeLabel*>())
+        if (notice->subject() == box && !notice->isHidden())
+            found.append({QAccessible::queryAccessibleInterface(notice), QAccessible::Controlled});
+    return found;
+}
+
+} // namespace glimmox::qt

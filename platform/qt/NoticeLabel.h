@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QLabel>
+#include <QPointer>
+
+namespace glimmox::qt {
+
+// The window's one-line notice, and the control whose text it tells of.
+class NoticeLabel : public QLabel {
+  public:
+    explicit NoticeLabel(QWidget* parent);
+
+    void setSubject(QWidget* subject) { subject_ = subject; }
+    QWidget* subject() const { return subject_; }
+
+  private:
+    QPointer<QWidget> subject_;
+};
+
+} // namespace glimmox::qt
