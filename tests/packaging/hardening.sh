@@ -26,6 +26,30 @@ hardening_frames_need_probes() {
     [ "$(grep -cE "$large" <<<"$code" || true)" -gt "$probed" ]
 }
 
+# Where no program can be marked, what -fcf-protection does is still there to see: every object
+# the build compiled for the program carries the IBT and SHSTK property, and the program's code
+# has its indirect-branch landing pads (endbr64). hardening_cf_unmarked BUILD_DIR PROGRAM... prints
+# each object of the program's targets without the property, and each PROGRAM without landing
+# pads, one line each.
+hardening_cf_unmarked() {
+    local build=$1 object program nested count=0 skip=()
+    shift
+    # Builds made inside this one (the release check's build of the source tarball) are theirs.
+    while IFS= read -r -d '' nested; do
+        skip+=(-path "$nested" -prune -o)
+    done < <(find "$build" -mindepth 2 -name CMakeCache.txt -printf '%h\0')
+    while IFS= read -r -d '' object; do
+        count=$((count + 1))
+        readelf -n "$object" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK' ||
+            echo "$object is not marked for control-flow protection"
+    done < <(find "$build" "${skip[@]}" -path '*/CMakeFiles/glimmox*.dir/*' -name '*.o' -print0)
+    [ "$count" -gt 0 ] || echo "no object files of the program under $build"
+    for program in "$@"; do
+        objdump -d --no-show-raw-insn "$program" | grep -qw endbr64 ||
+            echo "$program has no endbr64 landing pads"
+    done
+}
+
 hardening_verdict() {
     local program=$1 line
     while IFS= read -r line; do
