@@ -118,6 +118,14 @@ ROWS = [
         ("char", "at", 3, NOTHING),
         ("line start", "at", 3, (f"a{EMOJI}b", 0, 3)),
     ]),
+    # The caret's place (-2) is counted in characters: the emoji ahead of it is one.
+    ("emoji before the caret", f"a{EMOJI}b c", 5, 6, [
+        ("word start", "at", -2, ("c", 4, 5)),
+        ("word start", "before", -2, ("b ", 2, 4)),
+        ("char", "before", -2, ("c", 4, 5)),
+        ("char", "at", -2, NOTHING),
+        ("line start", "at", -2, (f"a{EMOJI}b c", 0, 5)),
+    ]),
     ("combining marks", "e\u0301e\u0301 x", 6, 6, [
         ("char", "at", 0, ("e\u0301", 0, 2)),
         ("char", "at", 1, ("e\u0301", 0, 2)),
@@ -197,6 +205,13 @@ def places_in_characters(upper, lower):
     expect_eq(call("GetSelection", text.getSelection, 0), (1, 3),
               "a selection of the emoji and b reads back in characters")
     expect_eq(call("GetText", text.getText, 1, 3), f"{EMOJI}b", "the selected characters")
+    call("RemoveSelection", text.removeSelection, 0)
+    expect_eq(call("GetNSelections", text.getNSelections), 0, "RemoveSelection(0) leaves none")
+    call("SetCaretOffset", text.setCaretOffset, 1)
+    for outside in (99, 5, -5):
+        call("SetCaretOffset", text.setCaretOffset, outside)
+        expect_eq(call("CaretOffset", lambda: text.caretOffset), 1,
+                  f"the caret set at {outside}, outside the text, stays where it was")
     lower_text = lower.queryText()
     call("SetSelection", lower_text.setSelection, 0, 1, 3)
     expect_eq(call("GetSelection", lower_text.getSelection, 0), (1, 3),
@@ -256,6 +271,21 @@ def changes_in_characters(upper, lower):
               if event[0] == "object:text-caret-moved" and event[1] == "Text"]
     check(bool(carets) and carets[-1] == 5,
           f"the caret is told to stand after the insertion, at character 5: {carets}")
+
+    # A deletion of a letter and the emoji after it, from the upper box's text now.
+    before = f"{EMOJI}x{inserted}"
+    old_mirror, new_mirror = reversed_units(before), reversed_units(f"{EMOJI}xb")
+    last = ("object:text-changed:insert", "Reversed text", 0, 4, new_mirror)
+    events = heard_after(
+        lambda: call("DeleteText", upper.queryEditableText().deleteText, 2, 4),
+        lambda event: event == last)
+    first = next((index for index, event in enumerate(events)
+                  if event[:2] == ("object:text-changed:delete", "Text")), 0)
+    told = [event for event in events[first:] if event[0].startswith("object:text-changed")]
+    expect_eq(told, [("object:text-changed:delete", "Text", 2, 2, f"a{EMOJI}"),
+                     ("object:text-changed:delete", "Reversed text", 0, 7, old_mirror), last],
+              "a deletion is told at its place and with its length in characters, "
+              "a lone half as one")
 
 
 def main():

@@ -9,6 +9,7 @@ from atspi_calls import call, check, expect_eq, wait_until
 INK_BELOW = 128  # grey level under which a pixel of the white box is a glyph's
 GLYPH_SLACK = 1  # a glyph's antialiased edge may reach a pixel past its box
 FRAME = 2  # the box's frame, inside its outline
+EMOJI = "\U0001F600"
 
 
 def read(box):
@@ -16,7 +17,9 @@ def read(box):
 
 
 def mirrored(upper, lower, value, what):
-    return wait_until(lambda: read(upper) == value and read(lower) == value[::-1], what)
+    # The bus carries a "?" for each half of a pair that the mirror swapped.
+    shown = value[::-1].replace(EMOJI, "??")
+    return wait_until(lambda: read(upper) == value and read(lower) == shown, what)
 
 
 def keys(*names):
@@ -109,11 +112,26 @@ def glyphs_in_their_boxes(name, box, value, shot, scrolled):
         expect_eq(call("GetOffsetAtPoint", text.getOffsetAtPoint, x + width // 2, y + height // 2,
                        pyatspi.DESKTOP_COORDS), offset,
                   f"{name}: the character at the middle of box {offset} is character {offset}")
+    if scrolled:
+        return
+    # Beside the text but inside the box, on either side where there is room: no character.
+    middle = top + height // 2
+    start = min(boxes[offset][0] for offset in shown)
+    end = max(boxes[offset][0] + boxes[offset][2] for offset in shown)
+    beside = [("right", end + 4), ("left", start - 5)]
+    places = [(side, x) for side, x in beside if left <= x < right]
+    check(bool(places), f"{name}: there is room beside the text")
+    for side, x in places:
+        expect_eq(call("GetOffsetAtPoint", text.getOffsetAtPoint, x, middle,
+                       pyatspi.DESKTOP_COORDS), -1,
+                  f"{name}: a point {side} of the text is at no character")
 
 
 # Short lines, then lines too long for the box, which scrolls to keep the caret (at the end) in
 # sight: to the right for a left-to-right line, to the left for a right-to-left one.
+# The lower box shows an emoji's two halves swapped, which stand for nothing and are left out.
 LINES = [("left to right", "l    l    l", False), ("right to left", "ו    ו    ו", False),
+         ("emoji", f"l    {EMOJI}    l", False),
          ("scrolled left to right", "l    " * 40 + "l", True),
          ("scrolled right to left", "ו    " * 40 + "ו", True)]
 
@@ -128,4 +146,5 @@ def extents(upper, lower, shot):
                    "the lower box takes the focus")
         subprocess.run(["import", "-window", "root", shot], check=True)
         glyphs_in_their_boxes(f"{direction}, upper box", upper, value, shot, scrolled)
-        glyphs_in_their_boxes(f"{direction}, lower box", lower, value[::-1], shot, scrolled)
+        if EMOJI not in value:
+            glyphs_in_their_boxes(f"{direction}, lower box", lower, value[::-1], shot, scrolled)

@@ -26,14 +26,18 @@ STREAM_TIMEOUT = 10  # seconds
 SHELL_TIMEOUT = 60  # seconds the shell may take to start
 SHELL_NAMES = ["org.gnome.Shell.Screenshot",
                "org.gnome.Mutter.RemoteDesktop", "org.gnome.Mutter.ScreenCast"]
-RESTORE_PAUSE = 0.5  # seconds for the window to come back
+OVERVIEW_TIMEOUT = 60  # seconds the shell may take to show its overview once started
+ESCAPE_PAUSE = 2  # seconds for the overview to go once Escape is pressed
+RESTORE_TIMEOUT = 20  # seconds the shell may take to bring a window to the front
+X11_CLIENT = 1  # the introspection interface's client type of an Xwayland window
 
 
 class Shell:
-    def __init__(self, colour):
+    def __init__(self, colour, xwayland):
         DBusGMainLoop(set_as_default=True)
         self.bus = dbus.SessionBus()
         self.colour = colour
+        self.xwayland = xwayland
         for _ in range(SHELL_TIMEOUT * 10):
             if all(self.bus.name_has_owner(name) for name in SHELL_NAMES):
                 break
@@ -58,6 +62,29 @@ class Shell:
         timeout = GLib.timeout_add_seconds(STREAM_TIMEOUT, loop.quit)
         loop.run()
         GLib.source_remove(timeout)
+        self.leave_overview()
+
+    def overview_shown(self):
+        shell = self.bus.get_object("org.gnome.Shell", "/org/gnome/Shell")
+        return bool(shell.Get("org.gnome.Shell", "OverviewActive",
+                              dbus_interface="org.freedesktop.DBus.Properties"))
+
+    def leave_overview(self):
+        """The shell starts in its overview, where no window comes to the front. Escape leaves
+        it, but one pressed while the shell is still bringing the overview in is lost, and on a
+        busy machine that takes seconds: Escape once the overview is there, and again until it
+        has gone."""
+        deadline = time.monotonic() + OVERVIEW_TIMEOUT
+        while not self.overview_shown() and time.monotonic() < deadline:
+            time.sleep(0.1)
+        while self.overview_shown() and time.monotonic() < deadline:
+            for code, pressed in keyboard.key_strokes(["Escape"]):
+                self.key(code, pressed)
+            gone = time.monotonic() + ESCAPE_PAUSE
+            while self.overview_shown() and time.monotonic() < gone:
+                time.sleep(0.1)
+        if self.overview_shown():
+            print("the shell's overview did not go", file=sys.stderr, flush=True)
 
     def move(self, x, y):
         self.remote.NotifyPointerMotionAbsolute(self.stream, float(x), float(y))
@@ -77,22 +104,48 @@ class Shell:
         os.replace(written, path)
         return "ok"
 
-    def window(self, title, restore=False):
+    def windows(self, title):
         shell = self.bus.get_object("org.gnome.Shell", "/org/gnome/Shell/Introspect")
         windows = dbus.Interface(shell, "org.gnome.Shell.Introspect").GetWindows()
-        for properties in windows.values():
-            if properties.get("title") != title:
-                continue
-            hidden = bool(properties["is-hidden"])
-            if restore and (hidden or not properties["has-focus"]):
-                # The shell offers no call for it: the user's way, Alt+Tab to the last window.
-                for code, pressed in keyboard.key_strokes(["alt+Tab"]):
-                    self.key(code, pressed)
-                time.sleep(RESTORE_PAUSE)
-                return self.window(title)
-            size = (int(properties["width"]), int(properties["height"]))
-            return "%s %d %d %d" % (self.place(size) if not hidden else "0 0", size[0], size[1], hidden)
-        return "none"
+        return [properties for properties in windows.values() if properties.get("title") == title]
+
+    def window(self, title, restore=False):
+        found = self.windows(title)
+        if not found:
+            return "none"
+        properties = found[0]
+        if restore and not self.in_front(properties):
+            self.bring_to_front(title, properties)
+            return self.window(title)
+        hidden = bool(properties["is-hidden"])
+        size = (int(properties["width"]), int(properties["height"]))
+        return "%s %d %d %d" % (self.place(size) if not hidden else "0 0", size[0], size[1], hidden)
+
+    @staticmethod
+    def in_front(properties):
+        return not properties["is-hidden"] and bool(properties["has-focus"])
+
+    def bring_to_front(self, title, properties):
+        """Asks once, then waits for the window to be in front: a second Alt+Tab before the first
+        has taken effect (a busy machine makes the shell slow) would switch back again."""
+        if int(properties.get("client-type", -1)) == X11_CLIENT:
+            # A pager's request through Xwayland, as a taskbar sends it: the shell shows and
+            # focuses that very window, whatever the order of the others.
+            subprocess.run(["xdotool", "search", "--name", "^%s$" % title, "windowactivate"],
+                           env=dict(os.environ, DISPLAY=self.xwayland), capture_output=True,
+                           check=False)
+        else:
+            # The shell offers a native window no such request: the user's way, Alt+Tab to the
+            # last window.
+            for code, pressed in keyboard.key_strokes(["alt+Tab"]):
+                self.key(code, pressed)
+        deadline = time.monotonic() + RESTORE_TIMEOUT
+        while time.monotonic() < deadline:
+            found = self.windows(title)
+            if not found or self.in_front(found[0]):
+                return
+            time.sleep(0.1)
+        print("%s did not come to the front" % title, file=sys.stderr, flush=True)
 
     def place(self, size):
         """Where the window shows on the screen, below the shell's bar: "X Y"."""
@@ -110,4 +163,4 @@ class Shell:
 
 
 if __name__ == "__main__":
-    commands.serve(Shell(sys.argv[1]))
+    commands.serve(Shell(sys.argv[1], sys.argv[2]))

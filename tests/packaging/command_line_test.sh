@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # command_line_test.sh PROGRAM VERSION MANUAL: with no display at all, --help and --version answer
 # on standard output with status 0, and a command line that is not understood gets one line on
-# standard error naming the mistake and pointing at --help, status 2, and no window. The manual
+# standard error naming the mistake and pointing at --help, status 2, and no window. The whole
+# command line is read before anything is answered: a mistake anywhere in it wins over --help and
+# --version, and --help wins over --version. The manual
 # page made from --help says the same.
 set -euo pipefail
 PROGRAM=$1
@@ -36,8 +38,17 @@ long help|--help|Usage: glimmox [options]
 short help|-h|Usage: glimmox [options]
 long version|--version|glimmox $VERSION
 short version|-v|glimmox $VERSION
-help before an unknown option|--help|Usage: glimmox [options]
+help before version|--help --version|Usage: glimmox [options]
+help after version|--version --help|Usage: glimmox [options]
 TABLE
+
+# The version line whole, its line end included: $(...) above drops line ends.
+for option in --version -v; do
+    run "$option"
+    printf 'glimmox %s\n' "$VERSION" | cmp -s - "$OUT/out" ||
+        fail "$option wrote $(od -An -c "$OUT/out" | tr -s " " | head -c 80), expected 'glimmox $VERSION' and a line end"
+done
+pass "--version and -v write exactly 'glimmox $VERSION' and a line end"
 
 run --help
 for option in --help --version; do
@@ -59,6 +70,8 @@ unknown long option|--bogus|glimmox: unknown option '--bogus'; try 'glimmox --he
 unknown short option|-x|glimmox: unknown option '-x'; try 'glimmox --help'
 unknown option with a value|--size=3|glimmox: unknown option '--size'; try 'glimmox --help'
 unknown option after a known one|--version --bogus|glimmox: unknown option '--bogus'; try 'glimmox --help'
+help before an unknown option|--help --bogus|glimmox: unknown option '--bogus'; try 'glimmox --help'
+unknown option before help|--bogus --help|glimmox: unknown option '--bogus'; try 'glimmox --help'
 a value where none is taken|--help=yes|glimmox: unexpected value after '--help'; try 'glimmox --help'
 a stray argument|notes.txt|glimmox: unexpected argument 'notes.txt'; try 'glimmox --help'
 TABLE

@@ -37,6 +37,10 @@ for program in "$BUILD/glimmox" "$OUT/root/usr/bin/glimmox"; do
 $lacking"
 done
 pass "hardening-check finds both the built and the packaged program hardened"
+unmarked=$(hardening_cf_unmarked "$BUILD" "$BUILD/glimmox" "$OUT/root/usr/bin/glimmox")
+[ -z "$unmarked" ] || fail "control-flow protection is not compiled in:
+$unmarked"
+pass "every object of the program is marked for control-flow protection, and its main begins with a landing pad"
 if ! hardening_start_files_marked; then
     echo "note: control-flow protection is compiled in, but this C library's start files are not" \
         "marked for it, so no program linked here can be"

@@ -26,6 +26,34 @@ hardening_frames_need_probes() {
     [ "$(grep -cE "$large" <<<"$code" || true)" -gt "$probed" ]
 }
 
+# Where no program can be marked, what -fcf-protection does is still there to see: every object
+# the build compiled for the program carries the IBT and SHSTK property, and the program's
+# functions begin with an indirect-branch landing pad (endbr64). hardening_cf_unmarked BUILD_DIR
+# PROGRAM... prints each object of the program's targets without the property, and each PROGRAM
+# whose main has no landing pad, one line each.
+hardening_cf_unmarked() {
+    local build=$1 object program nested count=0 skip=()
+    shift
+    # Builds made inside this one (the release check's build of the source tarball) are theirs.
+    while IFS= read -r -d '' nested; do
+        skip+=(-path "$nested" -prune -o)
+    done < <(find "$build" -mindepth 2 -name CMakeCache.txt -printf '%h\0')
+    while IFS= read -r -d '' object; do
+        count=$((count + 1))
+        readelf -n "$object" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK' ||
+            echo "$object is not marked for control-flow protection"
+    done < <(find "$build" "${skip[@]}" -path '*/CMakeFiles/glimmox*.dir/*' -name '*.o' -print0)
+    [ "$count" -gt 0 ] || echo "no object files of the program under $build"
+    # A program's own functions begin with one; the C library's start-up code brings in a few
+    # whatever the flags, so a count would not tell. A stripped program is left to its objects.
+    for program in "$@"; do
+        nm "$program" 2>/dev/null | grep -q ' T main$' || continue
+        objdump -d --no-show-raw-insn --disassemble=main "$program" |
+            grep -m1 -E '^ +[0-9a-f]+:' | grep -qw endbr64 ||
+            echo "$program: main does not begin with an endbr64 landing pad"
+    done
+}
+
 hardening_verdict() {
     local program=$1 line
     while IFS= read -r line; do

@@ -86,9 +86,8 @@ EOF
         [ "${xwayland[i]}" != -auth ] || SESSION_XAUTHORITY=${xwayland[i + 1]}
     done
     WAYLAND_DISPLAY=wayland-glimmox
-    session_driver gnome_driver.py "$SESSION_COLOUR"
-    # The shell starts in its overview; Escape leaves it for the desktop.
-    session_drive keys Escape >/dev/null
+    # The driver is ready once the shell has left the overview it starts in.
+    session_driver gnome_driver.py "$SESSION_COLOUR" "$SESSION_XWAYLAND"
 }
 
 # session_bus: a session bus of the session's own, its programs' address in SESSION_BUS.

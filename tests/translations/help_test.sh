@@ -8,6 +8,8 @@ PROGRAM=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
 pass() { echo "ok: $*"; }
 
+# The toolkit's words follow the program's language, not the user's first: the toolkit has
+# Italian (and no Swedish), the program has neither, so "it:de" is German throughout.
 # French puts no-break spaces before its colons and inside its quotation marks.
 # LANGUAGE | the first two lines of --help, joined by " / " | the line for an unknown option
 while IFS='|' read -r language help mistake; do
@@ -24,6 +26,7 @@ unset|Usage: glimmox [options] / Opens one small window shaped as an ellipse of 
 sv|Usage: glimmox [options] / Opens one small window shaped as an ellipse of stone, with two text boxes:|glimmox: unknown option '--bogus'; try 'glimmox --help'
 de|Aufruf: glimmox [Optionen] / Öffnet ein kleines Fenster in Form einer Ellipse aus Stein mit zwei Textfeldern:|glimmox: unbekannte Option „--bogus“; siehe „glimmox --help“
 sv:de|Aufruf: glimmox [Optionen] / Öffnet ein kleines Fenster in Form einer Ellipse aus Stein mit zwei Textfeldern:|glimmox: unbekannte Option „--bogus“; siehe „glimmox --help“
+it:de|Aufruf: glimmox [Optionen] / Öffnet ein kleines Fenster in Form einer Ellipse aus Stein mit zwei Textfeldern:|glimmox: unbekannte Option „--bogus“; siehe „glimmox --help“
 fr|Utilisation : glimmox [options] / Ouvre une petite fenêtre en forme d’ellipse de pierre, avec deux zones de texte :|glimmox : option inconnue « --bogus » ; essayez « glimmox --help »
 es|Uso: glimmox [opciones] / Abre una pequeña ventana con forma de elipse de piedra y dos cuadros de texto:|glimmox: opción desconocida «--bogus»; pruebe «glimmox --help»
 ja|使い方: glimmox [オプション] / 石の楕円形をした小さなウィンドウを開きます。テキストボックスは二つあり、|glimmox: 不明なオプション '--bogus'。'glimmox --help' を参照してください

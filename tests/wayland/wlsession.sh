@@ -58,13 +58,28 @@ install_program() {
 
 # start_desk PROGRAM [ARGUMENTS...]: a window filling the screen beneath the program under test,
 # in the desktop's colour, that tells the presses it gets into $DESK_LOG.
+# wait_started PID COMMAND...: retries COMMAND while the program PID runs, for up to
+# START_TIMEOUT_S. A program's start is all processor work, and on a machine busy with builds its
+# first window can take many times the usual second or two.
+START_TIMEOUT_S=60
+wait_started() {
+    local pid=$1 deadline=$((SECONDS + START_TIMEOUT_S))
+    shift
+    while [ $SECONDS -lt $deadline ]; do
+        "$@" && return 0
+        kill -0 "$pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
 start_desk() {
     local desk
     desk=$(install_program "$1")
     DESK_LOG=$SESSION_DIR/desk.log
     session_exec QT_QPA_PLATFORM=wayland "$desk" "${@:2}" >"$DESK_LOG" 2>&1 &
     session_track $!
-    wait_for tree_window Desk >/dev/null || fail "the desk window did not appear"
+    wait_started $! tree_window Desk >/dev/null || fail "the desk window did not appear"
 }
 
 # start_app MODE PROGRAM [NAME=VALUE...]: native (the toolkit's own choice on a Wayland session)
@@ -84,7 +99,7 @@ start_app() {
     session_exec "${environment[@]}" "$program" >"$SESSION_DIR/app.log" 2>&1 &
     APP_PID=$!
     session_track "$APP_PID"
-    wait_for tree_window Glimmox >/dev/null ||
+    wait_started "$APP_PID" tree_window Glimmox >/dev/null ||
         fail "no window named Glimmox appeared: $(cat "$SESSION_DIR/app.log")"
     local last="" now i
     for i in $(seq 20); do

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows program under Wine: a chord on Minimise minimises once and leaves the button raised,
-# and a right-button drag on the stone moves the window by the pointer's travel, ends at the right
-# release, and leaves later left clicks alone.
+# and a right-button drag on the stone moves the window by the pointer's travel, a left click on
+# the way included, ends at the right release, and leaves later left clicks alone.
 #   buttons_test.sh GLIMMOX_EXE openbox|none
 HERE=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(cd "$HERE/../.." && pwd)
@@ -71,6 +71,32 @@ sleep 0.5
 expect_eq "$(place)" "$before" "a left click on the stone after the drag does not move the window"
 screenshot
 keep_screenshot "win32-after-right-drag-$WM"
+
+# A left click while the right button drags is the drag's: the window follows the right button
+# the whole way, and stops at its release.
+before=$(place)
+wmove $STONE_X $STONE_Y
+xdotool mousedown 3
+sleep 0.2
+for step in 1 2 3 4; do
+    xdotool mousemove_relative --sync 15 10
+    sleep 0.1
+    if [ "$step" = 2 ]; then
+        xdotool mousedown 1
+        sleep 0.1
+        xdotool mouseup 1
+        sleep 0.1
+    fi
+done
+sleep 0.2
+xdotool mouseup 3
+sleep 0.5
+expect_eq "$(offset "$before" "$(place)")" "60,40" \
+    "a right-button drag with a left click on the way moves the window by the whole travel"
+before=$(place)
+xdotool mousemove_relative --sync 30 30
+sleep 0.5
+expect_eq "$(place)" "$before" "the window stays put once the right button is up after a chord"
 
 # A middle-button drag ends at the middle release likewise.
 before=$(place)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # With several monitors the window opens on the primary one, wherever it sits in the desktop:
-# centred across it and a third of the way down it, to the pixel.
+# centred across it and a third of the way down it, to the pixel, whatever a panel reserves; and
+# it drags at Qt's scale there.
 #   monitors_test.sh PROGRAM
 source "$(dirname "$0")/xsession.sh"
 PROGRAM=$1
@@ -51,13 +52,14 @@ w, h, x, y = map(int, re.split('[x+]', '$1'))
 print('%d,%d' % (x + round((w * 15 - 4035) // 2 / 15), y + round((h * 15 - 1590) // 3 / 15)))"
 }
 
-for layout in "${LAYOUTS[@]}"; do
-    name=${layout%%|*}
-    read -r -a geometries <<<"${layout#*|}"
-    set_monitors "${geometries[@]}"
+# check_layout NAME GEOMETRY...: the window's place on that layout, and its skin painted there.
+check_layout() {
+    local name=$1 g colour r gr b
+    shift
+    set_monitors "$@"
     start_app "$PROGRAM"
     read -r -a g <<<"$(geometry)"
-    expect_eq "${g[0]},${g[1]}" "$(expected_place "${geometries[0]}")" "$name: the window's place"
+    expect_eq "${g[0]},${g[1]}" "$(expected_place "$1")" "$name: the window's place"
     # The window's part of the screen only: the whole of it is slow to take and read.
     import -window root -crop "${g[2]}x${g[3]}+${g[0]}+${g[1]}" +repage "$SHOT"
     expect_eq "$(pixel 2 2)" "$ROOT_RGB" "$name: the desktop shows outside the outline"
@@ -67,4 +69,48 @@ for layout in "${LAYOUTS[@]}"; do
     pass "$name: the skin is painted there"
     kill "$APP_PID"
     wait "$APP_PID" 2>/dev/null || true
+}
+
+for layout in "${LAYOUTS[@]}"; do
+    read -r -a geometries <<<"${layout#*|}"
+    check_layout "${layout%%|*}" "${geometries[@]}"
 done
+
+# A panel along the top of the desktop that reserves its strip, as a desktop's panel does: the
+# window manager leaves it out of the work area, and the window is still placed on the whole
+# monitor, not on what the panel leaves of it.
+PANEL_HEIGHT=48
+xmessage -name glimmox-panel -geometry "${SESSION_XORG_SCREEN%x*}x$PANEL_HEIGHT+0+0" -buttons '' \
+    panel >"$WORK/panel.log" 2>&1 &
+PIDS+=($!)
+wait_for sh -c "xdotool search --classname '^glimmox-panel$' >/dev/null" ||
+    fail "the panel did not appear: $(cat "$WORK/panel.log")"
+panel=$(xdotool search --classname '^glimmox-panel$' | head -n 1)
+xprop -id "$panel" -f _NET_WM_STRUT 32c -set _NET_WM_STRUT "0, 0, $PANEL_HEIGHT, 0"
+xprop -id "$panel" -f _NET_WM_STRUT_PARTIAL 32c -set _NET_WM_STRUT_PARTIAL \
+    "0, 0, $PANEL_HEIGHT, 0, 0, 0, 0, 0, 0, $((${SESSION_XORG_SCREEN%x*} - 1)), 0, 0"
+wait_for sh -c "xprop -root _NET_WORKAREA | grep -q '= 0, $PANEL_HEIGHT,'" ||
+    fail "the window manager did not leave the panel out of the work area: $(xprop -root _NET_WORKAREA)"
+# The toolkit takes the work area for a screen's available part only where there is one screen.
+check_layout "a panel along the top of one monitor" 1280x1024+0+0
+check_layout "a panel along the top, primary at the origin" 1280x1024+0+0 1280x1024+1280+0
+check_layout "a panel along the top, primary right of a wider second" 960x1024+1600+0 1600x1024+0+0
+
+# A drag at Qt's scale 2 on a primary monitor away from the desktop's origin: Qt scales a press's
+# place about its screen's corner, and the window follows the pointer's travel exactly.
+set_monitors 1280x1024+1280+1024 1280x1024+0+0
+start_app env QT_SCALE_FACTOR=2 "$PROGRAM"
+read -r -a before <<<"$(geometry)"
+wmove 40 106
+xdotool mousedown 1
+sleep 0.2
+for step in 1 2 3 4; do
+    xdotool mousemove_relative -- 15 10
+    sleep 0.1
+done
+sleep 0.2
+xdotool mouseup 1
+sleep 0.3
+read -r -a after <<<"$(geometry)"
+expect_eq "$((after[0] - before[0])),$((after[1] - before[1]))" "60,40" \
+    "at scale 2 on a primary away from the origin, a drag moves the window by the pointer's travel"
