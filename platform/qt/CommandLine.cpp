@@ -20,6 +20,8 @@ constexpr const char* kContext = "CommandLine";
 constexpr const char* kParserContext = "QCommandLineParser";
 constexpr const char* kUsage = "Usage: %1";
 
+//: The window's tab is the small flap on top of its outline that holds the two buttons, not a
+//: tab page: a word for a flap or tongue (Lasche, languette, lengüeta).
 constexpr const char* kDescription = QT_TRANSLATE_NOOP(
     "CommandLine",
     "Opens one small window shaped as an ellipse of stone, with two text boxes:\n"

@@ -24,15 +24,15 @@ unset|Usage: glimmox [options] / Opens one small window shaped as an ellipse of 
 sv|Usage: glimmox [options] / Opens one small window shaped as an ellipse of stone, with two text boxes:|glimmox: unknown option '--bogus'; try 'glimmox --help'
 de|Aufruf: glimmox [Optionen] / Öffnet ein kleines Fenster in Form einer Ellipse aus Stein mit zwei Textfeldern:|glimmox: unbekannte Option „--bogus“; siehe „glimmox --help“
 sv:de|Aufruf: glimmox [Optionen] / Öffnet ein kleines Fenster in Form einer Ellipse aus Stein mit zwei Textfeldern:|glimmox: unbekannte Option „--bogus“; siehe „glimmox --help“
-fr|Utilisation : glimmox [options] / Ouvre une petite fenêtre en forme d’ellipse de pierre, avec deux zones de texte :|glimmox : option inconnue « --bogus » ; essayez « glimmox --help »
+fr|Utilisation : glimmox [options] / Ouvre une petite fenêtre en forme d’ellipse de pierre, avec deux zones de texte :|glimmox : option inconnue « --bogus » ; essayez « glimmox --help »
 es|Uso: glimmox [opciones] / Abre una pequeña ventana con forma de elipse de piedra y dos cuadros de texto:|glimmox: opción desconocida «--bogus»; pruebe «glimmox --help»
-ja|使い方: glimmox [オプション] / 石の楕円形をした小さなウィンドウを開きます。テキストボックスは二つあり、|glimmox: 不明なオプション '--bogus'。'glimmox --help' を参照してください
-ar|‎الاستخدام:‎ glimmox [خيارات] / يفتح نافذة صغيرة على شكل قطع ناقص من الحجر، فيها مربعا نص:|glimmox: خيار غير معروف '--bogus'؛ جرّب 'glimmox --help'
+ja|使い方: glimmox [オプション] / 石の楕円形をした小さなウィンドウを開きます。テキストボックスは二つあり、|glimmox: 不明なオプション '--bogus'。詳しくは 'glimmox --help' を実行してください。
+ar|‎الاستخدام:‎ glimmox [خيارات] / يفتح نافذة صغيرة بيضاوية الشكل من الحجر، فيها مربعا نص:|glimmox: خيار غير معروف '--bogus'؛ جرّب 'glimmox --help'
 TABLE
 
 # The whole of the German help: the options and the exit statuses too.
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE=de "$PROGRAM" --help)
-for line in '  -h, --help     Zeigt diese Hilfe an und beendet das Programm.' \
+for line in '  -h, --help     Zeigt diese Hilfe an und beendet sich.' \
     'Exit-Status:' '  2  die Befehlszeile wurde nicht verstanden'; do
     grep -qxF -- "$line" <<<"$out" || fail "the German help lacks the line '$line'"
 done
