@@ -34,6 +34,9 @@ constexpr std::array kEntries{
     //: Japanese characters and the number), or it is drawn smaller.
     Entry{Phrase::TooLongToMirror,
           Phrased("Phrase", "Too long to mirror (limit %1)", "TooLongToMirror")},
+    //: Windows only: the message box when the window cannot be made at start.
+    Entry{Phrase::WindowNotCreated,
+          Phrased("Phrase", "The window could not be created.", "WindowNotCreated")},
 };
 
 static_assert(

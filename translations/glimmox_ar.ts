@@ -50,6 +50,10 @@ Exit status:
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>وسيط غير متوقع &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>unexpected value after &apos;%1&apos;</source>
+        <translation>قيمة غير متوقعة بعد &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>Phrase</name>
@@ -79,6 +83,23 @@ Exit status:
         <comment>TooLongToMirror</comment>
         <extracomment>Shown on one line low in the window, and spoken by a screen reader, while the text is too long to be reversed. %1 is the limit, 32767, written in the user&apos;s number format. Keep it short: at 10 pixels it must fit about 165 pixels (some 28 Latin letters, or 14 Japanese characters and the number), or it is drawn smaller.</extracomment>
         <translation>النص أطول من أن يُعكَس (الحد %1)</translation>
+    </message>
+    <message>
+        <source>The window could not be created.</source>
+        <comment>WindowNotCreated</comment>
+        <extracomment>Windows only: the message box when the window cannot be made at start.</extracomment>
+        <translation>تعذّر إنشاء النافذة.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1: no display to open the window on (is DISPLAY set?)</source>
+        <translation>%1: لا توجد شاشة تُفتح عليها النافذة (هل المتغير DISPLAY مضبوط؟)</translation>
+    </message>
+    <message>
+        <source>%1: cannot open the display %2</source>
+        <translation>%1: تعذّر فتح الشاشة %2</translation>
     </message>
 </context>
 </TS>

@@ -50,6 +50,10 @@ Exit-Status:
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
+    <message>
+        <source>unexpected value after &apos;%1&apos;</source>
+        <translation>unerwarteter Wert nach „%1“</translation>
+    </message>
 </context>
 <context>
     <name>Phrase</name>
@@ -79,6 +83,23 @@ Exit-Status:
         <comment>TooLongToMirror</comment>
         <extracomment>Shown on one line low in the window, and spoken by a screen reader, while the text is too long to be reversed. %1 is the limit, 32767, written in the user&apos;s number format. Keep it short: at 10 pixels it must fit about 165 pixels (some 28 Latin letters, or 14 Japanese characters and the number), or it is drawn smaller.</extracomment>
         <translation>Zu lang (max. %1 Zeichen)</translation>
+    </message>
+    <message>
+        <source>The window could not be created.</source>
+        <comment>WindowNotCreated</comment>
+        <extracomment>Windows only: the message box when the window cannot be made at start.</extracomment>
+        <translation>Das Fenster konnte nicht erstellt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1: no display to open the window on (is DISPLAY set?)</source>
+        <translation>%1: keine Anzeige, auf der sich das Fenster öffnen ließe (ist DISPLAY gesetzt?)</translation>
+    </message>
+    <message>
+        <source>%1: cannot open the display %2</source>
+        <translation>%1: die Anzeige %2 kann nicht geöffnet werden</translation>
     </message>
 </context>
 </TS>

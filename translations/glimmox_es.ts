@@ -51,6 +51,10 @@ Estado de salida:
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado «%1»</translation>
     </message>
+    <message>
+        <source>unexpected value after &apos;%1&apos;</source>
+        <translation>valor inesperado después de «%1»</translation>
+    </message>
 </context>
 <context>
     <name>Phrase</name>
@@ -80,6 +84,23 @@ Estado de salida:
         <comment>TooLongToMirror</comment>
         <extracomment>Shown on one line low in the window, and spoken by a screen reader, while the text is too long to be reversed. %1 is the limit, 32767, written in the user&apos;s number format. Keep it short: at 10 pixels it must fit about 165 pixels (some 28 Latin letters, or 14 Japanese characters and the number), or it is drawn smaller.</extracomment>
         <translation>Demasiado largo (máx. %1)</translation>
+    </message>
+    <message>
+        <source>The window could not be created.</source>
+        <comment>WindowNotCreated</comment>
+        <extracomment>Windows only: the message box when the window cannot be made at start.</extracomment>
+        <translation>No se pudo crear la ventana.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1: no display to open the window on (is DISPLAY set?)</source>
+        <translation>%1: no hay ninguna pantalla donde abrir la ventana (¿está definida DISPLAY?)</translation>
+    </message>
+    <message>
+        <source>%1: cannot open the display %2</source>
+        <translation>%1: no se puede abrir la pantalla %2</translation>
     </message>
 </context>
 </TS>

@@ -51,6 +51,10 @@ Code de retour&#xa0;:
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
+    <message>
+        <source>unexpected value after &apos;%1&apos;</source>
+        <translation>valeur inattendue après «&#xa0;%1&#xa0;»</translation>
+    </message>
 </context>
 <context>
     <name>Phrase</name>
@@ -80,6 +84,23 @@ Code de retour&#xa0;:
         <comment>TooLongToMirror</comment>
         <extracomment>Shown on one line low in the window, and spoken by a screen reader, while the text is too long to be reversed. %1 is the limit, 32767, written in the user&apos;s number format. Keep it short: at 10 pixels it must fit about 165 pixels (some 28 Latin letters, or 14 Japanese characters and the number), or it is drawn smaller.</extracomment>
         <translation>Trop long à inverser (≤ %1)</translation>
+    </message>
+    <message>
+        <source>The window could not be created.</source>
+        <comment>WindowNotCreated</comment>
+        <extracomment>Windows only: the message box when the window cannot be made at start.</extracomment>
+        <translation>La fenêtre n’a pas pu être créée.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1: no display to open the window on (is DISPLAY set?)</source>
+        <translation>%1&#xa0;: aucun affichage où ouvrir la fenêtre (DISPLAY est-il défini ?)</translation>
+    </message>
+    <message>
+        <source>%1: cannot open the display %2</source>
+        <translation>%1&#xa0;: impossible d’ouvrir l’affichage %2</translation>
     </message>
 </context>
 </TS>

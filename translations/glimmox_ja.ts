@@ -50,6 +50,10 @@ Exit status:
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>予期しない引数 &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>unexpected value after &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; のあとに予期しない値があります</translation>
+    </message>
 </context>
 <context>
     <name>Phrase</name>
@@ -79,6 +83,23 @@ Exit status:
         <comment>TooLongToMirror</comment>
         <extracomment>Shown on one line low in the window, and spoken by a screen reader, while the text is too long to be reversed. %1 is the limit, 32767, written in the user&apos;s number format. Keep it short: at 10 pixels it must fit about 165 pixels (some 28 Latin letters, or 14 Japanese characters and the number), or it is drawn smaller.</extracomment>
         <translation>逆順にできるのは %1 文字まで</translation>
+    </message>
+    <message>
+        <source>The window could not be created.</source>
+        <comment>WindowNotCreated</comment>
+        <extracomment>Windows only: the message box when the window cannot be made at start.</extracomment>
+        <translation>ウィンドウを作成できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1: no display to open the window on (is DISPLAY set?)</source>
+        <translation>%1: ウィンドウを開くディスプレイがありません (DISPLAY は設定されていますか?)</translation>
+    </message>
+    <message>
+        <source>%1: cannot open the display %2</source>
+        <translation>%1: ディスプレイ %2 を開けません</translation>
     </message>
 </context>
 </TS>

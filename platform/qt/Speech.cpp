@@ -58,4 +58,15 @@ QString Say(Phrase phrase)
     return Say(Saying{phrase});
 }
 
+QString SayBeforeStart(const char* context, const char* text)
+{
+    QTranslator own;
+    if (own.load(QLocale::system(), kOwnName, kSeparator, kCatalogues)) {
+        const QString said = own.translate(context, text);
+        if (!said.isEmpty())
+            return said;
+    }
+    return QString::fromUtf8(text);
+}
+
 } // namespace glimmox::qt

@@ -29,4 +29,8 @@ class Speech {
 QString Say(const Saying& saying);
 QString Say(Phrase phrase);
 
+// A message of the program's own catalogue in the user's language where no Speech can be
+// installed yet: before the application exists, or while it is being made.
+QString SayBeforeStart(const char* context, const char* text);
+
 } // namespace glimmox::qt
