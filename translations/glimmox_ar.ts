@@ -82,7 +82,7 @@ Exit status:
         <source>Too long to mirror (limit %1)</source>
         <comment>TooLongToMirror</comment>
         <extracomment>Shown on one line low in the window, and spoken by a screen reader, while the text is too long to be reversed. %1 is the limit, 32767, written in the user&apos;s number format. Keep it short: at 10 pixels it must fit about 165 pixels (some 28 Latin letters, or 14 Japanese characters and the number), or it is drawn smaller.</extracomment>
-        <translation>النص أطول من أن يُعكَس (الحد %1)</translation>
+        <translation>أطول من أن يُعكَس (الحد %1)</translation>
     </message>
     <message>
         <source>The window could not be created.</source>

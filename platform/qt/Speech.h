@@ -21,11 +21,14 @@ class Speech {
     Speech& operator=(const Speech&) = delete;
 
   private:
+    Speech(const QLocale& user, const QLocale& numbers);
+
     QTranslator own_;
     QTranslator toolkit_;
 };
 
-// A phrase in the language of the installed catalogue, its number written in that language.
+// A phrase in the language of the installed catalogue, its number written as the user's locale
+// writes numbers (as the catalogue's language does where the locale is C).
 QString Say(const Saying& saying);
 QString Say(Phrase phrase);
 

@@ -178,18 +178,24 @@ void SpeechTest::theWindowSpeaksTheUsersLanguage_data()
                              << "Too long to mirror (limit 32,767)";
     QTest::newRow("German") << "de_AT"
                             << QStringList{"Text", "Umgekehrter Text", "Minimieren", "Schließen"}
-                            << "Zu lang (max. 32.767 Zeichen)";
+                            << "Zu lang (max. 32\u00A0767 Zeichen)"; // as Austria writes it
+    QTest::newRow("German in Switzerland")
+        << "de_CH" << QStringList{"Text", "Umgekehrter Text", "Minimieren", "Schließen"}
+        << "Zu lang (max. 32’767 Zeichen)";
     QTest::newRow("French")
         << "fr_CA" << QStringList{"Texte", "Texte inversé", "Réduire", "Fermer"}
-        << "Trop long à inverser (≤ 32\u202F767)"; // a narrow no-break space
+        << "Trop long à inverser (≤ 32\u00A0767)"; // Canada's no-break space
     QTest::newRow("Spanish") << "es_MX"
                              << QStringList{"Texto", "Texto invertido", "Minimizar", "Cerrar"}
-                             << "Demasiado largo (máx. 32.767)";
+                             << "Demasiado largo (máx. 32,767)"; // as Mexico writes it
     QTest::newRow("Japanese") << "ja_JP"
                               << QStringList{"テキスト", "逆順にしたテキスト", "最小化", "閉じる"}
                               << "逆順にできるのは 32,767 文字まで";
     QTest::newRow("Arabic") << "ar_SA" << QStringList{"النص", "النص المعكوس", "صغّر", "أغلق"}
-                            << "النص أطول من أن يُعكَس (الحد ٣٢٬٧٦٧)";
+                            << "أطول من أن يُعكَس (الحد ٣٢٬٧٦٧)";
+    QTest::newRow("Arabic in Morocco")
+        << "ar_MA" << QStringList{"النص", "النص المعكوس", "صغّر", "أغلق"}
+        << "أطول من أن يُعكَس (الحد 32.767)";
 }
 
 // The names of the boxes and buttons, and the notice with the limit written as the language
@@ -230,20 +236,22 @@ void SpeechTest::theWindowSpeaksTheUsersLanguage()
 void SpeechTest::anUntranslatedLanguageLeavesEnglish_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::newRow("Swedish") << "sv_SE";
-    QTest::newRow("C") << "C";
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("Swedish") << "sv_SE"
+                             << "Too long to mirror (limit 32\u00A0767)"; // as Sweden writes it
+    QTest::newRow("C") << "C" << "Too long to mirror (limit 32,767)";
 }
 
 void SpeechTest::anUntranslatedLanguageLeavesEnglish()
 {
     QFETCH(QString, locale);
+    QFETCH(QString, notice);
     {
         const Speech german{QLocale(QStringLiteral("de"))};
     }
     const Speech speech{QLocale(locale)};
     QCOMPARE(Say(Phrase::OutputBoxName), QStringLiteral("Reversed text"));
-    QCOMPARE(Say({Phrase::TooLongToMirror, 32767}),
-             QStringLiteral("Too long to mirror (limit 32,767)"));
+    QCOMPARE(Say({Phrase::TooLongToMirror, 32767}), notice);
 }
 
 void SpeechTest::inARightToLeftLanguageOnlyTheNoticeTurns_data()
