@@ -13,7 +13,7 @@ BUILD_WIN=$SOURCE/build-win
 JOBS=$(nproc)
 
 BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libxcb1-dev
-    libgtest-dev googletest help2man gettext po4a appstream qt6-l10n-tools qt6-tools-dev)
+    libgtest-dev googletest help2man gettext po4a appstream qt6-l10n-tools qt6-tools-dev python3)
 # Not needed to build: the toolkit's Wayland plugin, so a Wayland session runs the window natively,
 # and the toolkit's own translations, for the words it says itself (the command line's usage).
 RUN_PACKAGES=(qt6-wayland qt6-translations-l10n)
