@@ -18,6 +18,8 @@ endif()
 set(gettext_env ${CMAKE_COMMAND} -E env GETTEXTDATADIRS=${GLIMMOX_APPSTREAM_GETTEXT_DIR})
 
 set(po_dir ${PROJECT_SOURCE_DIR}/po)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(man_catalogue ${PROJECT_SOURCE_DIR}/tools/man_catalogue.py)
 file(STRINGS ${po_dir}/LINGUAS GLIMMOX_LANGUAGES REGEX "^[^#]")
 # The folder too, so that adding or removing an addendum (below) configures again.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${po_dir}/LINGUAS ${po_dir}/man)
@@ -55,13 +57,21 @@ foreach(lang IN LISTS GLIMMOX_LANGUAGES)
         set(addendum ${po_dir}/man/${lang}.add)
     endif()
     list(TRANSFORM addendum PREPEND --addendum= OUTPUT_VARIABLE addendum_option)
+    # What --help says too comes from the program's own catalogue, in the wording --help uses.
+    set(catalogue ${PROJECT_SOURCE_DIR}/translations/glimmox_${lang}.ts)
+    set(page_po ${PROJECT_BINARY_DIR}/man/${lang}.po)
+    add_custom_command(OUTPUT ${page_po}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
+        COMMAND Python3::Interpreter ${man_catalogue} --page ${catalogue} ${po_dir}/man/${lang}.po
+            ${page_po}
+        DEPENDS ${man_catalogue} ${catalogue} ${po_dir}/man/${lang}.po VERBATIM)
     add_custom_command(OUTPUT ${page}.gz
         COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man/${lang}
         COMMAND ${GLIMMOX_PO4A_TRANSLATE} --format man --master ${manual} --master-charset UTF-8
-            --po ${po_dir}/man/${lang}.po --localized ${page} --localized-charset UTF-8 --keep 0
+            --po ${page_po} --localized ${page} --localized-charset UTF-8 --keep 0
             ${addendum_option}
         COMMAND gzip -9 -n -k -f ${page}
-        DEPENDS ${manual} ${po_dir}/man/${lang}.po ${addendum} VERBATIM)
+        DEPENDS ${manual} ${page_po} ${addendum} VERBATIM)
     install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${lang}/man1)
     list(APPEND translated_files ${page}.gz)
 endforeach()
@@ -72,6 +82,9 @@ add_custom_target(glimmox_translations ALL DEPENDS ${translated_files})
 set(update_po)
 foreach(lang IN LISTS GLIMMOX_LANGUAGES)
     list(APPEND update_po
+        COMMAND Python3::Interpreter ${man_catalogue}
+            ${PROJECT_SOURCE_DIR}/translations/glimmox_${lang}.ts ${po_dir}/man/${lang}.po
+            ${po_dir}/man/${lang}.po
         COMMAND ${GLIMMOX_MSGMERGE} --quiet --update --backup=none --previous
             ${po_dir}/${lang}.po ${po_dir}/glimmox.pot
         COMMAND ${GLIMMOX_MSGMERGE} --quiet --update --backup=none --previous

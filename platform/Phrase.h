@@ -12,6 +12,7 @@ enum class Phrase : std::uint8_t {
     MinName,
     CloseName,
     TooLongToMirror,
+    WindowNotCreated,
 };
 
 // A phrase with the number it quotes, if it quotes one.

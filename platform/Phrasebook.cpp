@@ -22,12 +22,21 @@ struct Entry {
 
 // In the order of the enumeration.
 constexpr std::array kEntries{
+    //: The name of the upper box, where the text to be reversed is typed. A screen reader
+    //: speaks it together with the box's role ("text", "edit"): it names what the box holds.
     Entry{Phrase::InputBoxName, Phrased("Phrase", "Text", "InputBoxName")},
     Entry{Phrase::OutputBoxName, Phrased("Phrase", "Reversed text", "OutputBoxName")},
     Entry{Phrase::MinName, Phrased("Phrase", "Minimise", "MinName")},
     Entry{Phrase::CloseName, Phrased("Phrase", "Close", "CloseName")},
+    //: Shown on one line low in the window, and spoken by a screen reader, while the text is
+    //: too long to be reversed. %1 is the limit, 32767, written in the user's number format.
+    //: Keep it short: at 10 pixels it must fit about 165 pixels (some 28 Latin letters, or 14
+    //: Japanese characters and the number), or it is drawn smaller.
     Entry{Phrase::TooLongToMirror,
           Phrased("Phrase", "Too long to mirror (limit %1)", "TooLongToMirror")},
+    //: Windows only: the message box when the window cannot be made at start.
+    Entry{Phrase::WindowNotCreated,
+          Phrased("Phrase", "The window could not be created.", "WindowNotCreated")},
 };
 
 static_assert(

@@ -14,7 +14,7 @@ JOBS=$(nproc)
 
 BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libxcb1-dev
     libgtest-dev googletest help2man gettext po4a appstream qt6-l10n-tools qt6-tools-dev
-    qt6-base-private-dev)
+    qt6-base-private-dev python3)
 # Not needed to build: the toolkit's Wayland plugin, so a Wayland session runs the window natively,
 # and the toolkit's own translations, for the words it says itself (the command line's usage).
 RUN_PACKAGES=(qt6-wayland qt6-translations-l10n)

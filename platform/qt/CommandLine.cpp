@@ -20,6 +20,8 @@ constexpr const char* kContext = "CommandLine";
 constexpr const char* kParserContext = "QCommandLineParser";
 constexpr const char* kUsage = "Usage: %1";
 
+//: The window's tab is the small flap on top of its outline that holds the two buttons, not a
+//: tab page: a word for a flap or tongue (Lasche, languette, lengüeta).
 constexpr const char* kDescription = QT_TRANSLATE_NOOP(
     "CommandLine",
     "Opens one small window shaped as an ellipse of stone, with two text boxes:\n"
@@ -41,6 +43,8 @@ constexpr const char* kUsageError = QT_TRANSLATE_NOOP("CommandLine", "%1: %2; tr
 constexpr const char* kUnknownOption = QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1'");
 constexpr const char* kUnexpectedArgument =
     QT_TRANSLATE_NOOP("CommandLine", "unexpected argument '%1'");
+constexpr const char* kUnexpectedValue =
+    QT_TRANSLATE_NOOP("CommandLine", "unexpected value after '%1'");
 
 QString tr(const char* text)
 {
@@ -61,6 +65,23 @@ QString asWritten(const QStringList& arguments, const QString& name)
             return bare;
     }
     return (name.size() == 1 ? QLatin1String("-") : QLatin1String("--")) + name;
+}
+
+// An option of the program's written with a value ("--help=x"), which none of them takes.
+QString givenAValue(const QStringList& arguments, const QList<QCommandLineOption>& options)
+{
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--"))
+            break;
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        if (!argument.startsWith(QLatin1String("--")) || equals < 0)
+            continue;
+        const QString name = argument.mid(2, equals - 2);
+        for (const QCommandLineOption& option : options)
+            if (option.names().contains(name))
+                return argument.left(equals);
+    }
+    return {};
 }
 
 int usageError(const QString& problem)
@@ -95,9 +116,11 @@ std::optional<int> AnswerCommandLine(int argc, char** argv)
             return usageError(
                 tr(kUnknownOption)
                     .arg(asWritten(arguments, parser.unknownOptionNames().constFirst())));
-        QString problem = parser.errorText();
-        problem.chop(problem.endsWith(QLatin1Char('.')) ? 1 : 0);
-        return usageError(problem.left(1).toLower() + problem.mid(1));
+        const QString valued = givenAValue(arguments, {help, version});
+        if (!valued.isEmpty())
+            return usageError(tr(kUnexpectedValue).arg(valued));
+        // Any other complaint of the parser's, in its own words.
+        return usageError(parser.errorText());
     }
     if (parser.isSet(help)) {
         // The usage line names the program as it is installed, not the path it was started by.

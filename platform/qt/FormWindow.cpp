@@ -6,8 +6,11 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace glimmox::qt {
 
@@ -20,6 +23,8 @@ constexpr double kNoticeTop = 80.0 / 106;
 constexpr double kNoticeBottom = 97.0 / 106;
 constexpr double kNoticeWidth = 0.7;
 constexpr int kSmallestNoticePixels = 6;
+// Room kept clear on either side of the notice's line, inside its box and inside the outline.
+constexpr int kNoticeMargin = 2;
 
 // Xwayland names its outputs so.
 constexpr QLatin1String kXwaylandOutput("XWAYLAND");
@@ -146,6 +151,21 @@ void FormWindow::stopFollowing()
     releaseMouse();
 }
 
+// How wide a line centred on the column CENTRE may be over the given rows and stay inside the
+// outline: the notice's box reaches past the ellipse in its lower corners.
+int FormWindow::roomInOutline(int centre, int top, int rows) const
+{
+    const QRegion outline = mask();
+    if (outline.isEmpty())
+        return width();
+    int room = width();
+    for (int y = top; y < top + rows; ++y) {
+        const QRect span = (outline & QRect(0, y, width(), 1)).boundingRect();
+        room = std::min(room, 2 * std::min(centre - span.left(), span.right() + 1 - centre));
+    }
+    return room;
+}
+
 // A cancelled touch goes to the native window only: no widget here takes touch events, so the
 // widgets see the touch as the mouse presses and releases Qt makes of it.
 void FormWindow::showEvent(QShowEvent*)
@@ -169,12 +189,18 @@ void FormWindow::showNotice(const QString& text, QWidget* subject)
     notice_->setSubject(subject);
     const int top = qRound(height() * kNoticeTop);
     const QSize box(qRound(width() * kNoticeWidth), qRound(height() * kNoticeBottom) - top);
-    // The toolkit's font, made smaller until the line fits.
+    const int centre = (width() - box.width()) / 2 + box.width() / 2;
+    // The toolkit's font, made smaller until the line fits its box and the outline.
+    const auto fits = [&](const QFont& font) {
+        const QFontMetrics metrics(font);
+        const int lineTop = top + (box.height() - metrics.height()) / 2;
+        const int room = std::min(box.width(), roomInOutline(centre, lineTop, metrics.height()));
+        return metrics.horizontalAdvance(text) <= room - 2 * kNoticeMargin;
+    };
     QFont font = this->font();
-    int pixels = box.height() - 4;
+    int pixels = box.height() - 2 * kNoticeMargin;
     font.setPixelSize(pixels);
-    while (pixels > kSmallestNoticePixels &&
-           QFontMetrics(font).horizontalAdvance(text) > box.width() - 4)
+    while (pixels > kSmallestNoticePixels && !fits(font))
         font.setPixelSize(--pixels);
     notice_->setFont(font);
     notice_->setLayoutDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);

@@ -49,6 +49,7 @@ class FormWindow : public QWidget {
   private:
     void stopFollowing();
     void paintBackground(QPainter& painter) const;
+    int roomInOutline(int centre, int top, int rows) const;
 
     QPixmap picture_;
     QPixmap retained_;

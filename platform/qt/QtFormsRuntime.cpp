@@ -16,7 +16,20 @@ namespace glimmox {
 
 namespace {
 
-constexpr const char* kNoDisplay = "glimmox: no display to open the window on (is DISPLAY set?)\n";
+constexpr const char* kProgram = "glimmox";
+constexpr const char* kContext = "Startup";
+constexpr const char* kNoDisplay =
+    QT_TRANSLATE_NOOP("Startup", "%1: no display to open the window on (is DISPLAY set?)");
+constexpr const char* kCannotOpen = QT_TRANSLATE_NOOP("Startup", "%1: cannot open the display %2");
+
+// One line on standard error in the user's language; %1 is the program's name.
+void complain(const char* text, const QString& detail = QString())
+{
+    QString line = qt::SayBeforeStart(kContext, text).arg(QLatin1String(kProgram));
+    if (!detail.isNull())
+        line = line.arg(detail);
+    std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+}
 
 // The display that was named but could not be opened, as one plain line.
 void cannotOpenDisplay()
@@ -27,9 +40,9 @@ void cannotOpenDisplay()
                         : wayland != nullptr && *wayland != '\0' ? wayland
                                                                  : nullptr;
     if (named == nullptr)
-        std::fputs(kNoDisplay, stderr);
+        complain(kNoDisplay);
     else
-        std::fprintf(stderr, "glimmox: cannot open the display %s\n", named);
+        complain(kCannotOpen, QString::fromLocal8Bit(named));
 }
 
 // Until the window system is up, its complaints are folded into one plain line and a clean exit
@@ -69,7 +82,7 @@ int RunForms(const WindowDefinition& definition, int argc, char** argv)
     if (const std::optional<int> answered = qt::AnswerCommandLine(argc, argv))
         return *answered;
     if (!displayExpected()) {
-        std::fputs(kNoDisplay, stderr);
+        complain(kNoDisplay);
         return EXIT_FAILURE;
     }
     if (waylandSocketMissing() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

@@ -21,12 +21,19 @@ class Speech {
     Speech& operator=(const Speech&) = delete;
 
   private:
+    Speech(const QLocale& user, const QLocale& numbers);
+
     QTranslator own_;
     QTranslator toolkit_;
 };
 
-// A phrase in the language of the installed catalogue, its number written in that language.
+// A phrase in the language of the installed catalogue, its number written as the user's locale
+// writes numbers (as the catalogue's language does where the locale is C).
 QString Say(const Saying& saying);
 QString Say(Phrase phrase);
+
+// A message of the program's own catalogue in the user's language where no Speech can be
+// installed yet: before the application exists, or while it is being made.
+QString SayBeforeStart(const char* context, const char* text);
 
 } // namespace glimmox::qt

@@ -49,14 +49,12 @@ std::u16string fromUtf8(std::string_view text)
     return FromWide(wide);
 }
 
-// The number with its thousands grouped as the language groups them. The separator is the
-// locale's own, not one the user set for their formats (which may be another locale's), as the
-// Qt build writes numbers from the language alone.
-std::u16string written(std::int64_t number, const std::wstring& locale)
+// The number with its thousands grouped as the user's own formats group them, whatever language
+// the text is in.
+std::u16string written(std::int64_t number)
 {
     wchar_t separator[8] = L",";
-    GetLocaleInfoEx(locale.c_str(), LOCALE_STHOUSAND | LOCALE_NOUSEROVERRIDE, separator,
-                    std::size(separator));
+    GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_STHOUSAND, separator, std::size(separator));
     const std::wstring digits = std::to_wstring(number < 0 ? -number : number);
     std::wstring grouped = number < 0 ? L"-" : L"";
     for (std::size_t i = 0; i < digits.size(); ++i) {
@@ -71,17 +69,14 @@ std::u16string written(std::int64_t number, const std::wstring& locale)
 
 std::u16string Say(const Saying& saying)
 {
-    std::wstring locale = interfaceLocale();
     std::u16string text;
-    if (const CatalogueEntry* entry = translated(saying.phrase, primaryLanguage(locale))) {
+    if (const CatalogueEntry* entry = translated(saying.phrase, primaryLanguage(interfaceLocale())))
         text = entry->text;
-    } else {
+    else
         text = fromUtf8(TextOf(saying.phrase).english);
-        locale = kEnglishLocale;
-    }
     const std::u16string placeholder = fromUtf8(kNumberPlaceholder);
     if (const std::size_t at = text.find(placeholder); at != std::u16string::npos)
-        text.replace(at, placeholder.size(), written(saying.number, locale));
+        text.replace(at, placeholder.size(), written(saying.number));
     return text;
 }
 

@@ -1,3 +1,4 @@
+#include "Speech.h"
 #include "TextUnits.h"
 #include "Win32Form.h"
 #include "platform/FormsRuntime.h"
@@ -10,8 +11,6 @@
 namespace glimmox {
 
 namespace {
-
-constexpr wchar_t kCannotStart[] = L"The window could not be created.";
 
 void loadCommonControls()
 {
@@ -44,7 +43,8 @@ int RunForms(const WindowDefinition& definition, int, char**)
     win32::Win32Form form(definition);
     if (!form.created()) {
         const std::wstring title = win32::ToWide(definition.caption);
-        MessageBoxW(nullptr, kCannotStart, title.c_str(), MB_ICONERROR | MB_OK);
+        const std::wstring message = win32::ToWide(win32::Say(Phrase::WindowNotCreated));
+        MessageBoxW(nullptr, message.c_str(), title.c_str(), MB_ICONERROR | MB_OK);
         return EXIT_FAILURE;
     }
     form.raise(Name::MainWin, Event::Load);

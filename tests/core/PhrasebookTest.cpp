@@ -60,11 +60,12 @@ TEST(PhrasebookTest, EveryPhraseHasItsEnglishAndAKeyOfItsOwn)
         EXPECT_STREQ(text.context, "Phrase");
         EXPECT_TRUE(keys.insert(text.key).second) << text.key;
     }
-    EXPECT_EQ(keys.size(), 5u);
+    EXPECT_EQ(keys.size(), 6u);
     EXPECT_STREQ(TextOf(Phrase::InputBoxName).english, "Text");
     EXPECT_STREQ(TextOf(Phrase::OutputBoxName).english, "Reversed text");
     EXPECT_STREQ(TextOf(Phrase::MinName).english, "Minimise");
     EXPECT_STREQ(TextOf(Phrase::CloseName).english, "Close");
+    EXPECT_STREQ(TextOf(Phrase::WindowNotCreated).english, "The window could not be created.");
 }
 
 } // namespace

@@ -94,6 +94,32 @@ for language in "${LANGUAGES[@]}"; do
     [ -z "$warnings" ] || fail "the $language manual page formats with warnings: $warnings"
     pass "$language: desktop entry, metainfo summary and description, and manual page"
 done
+
+# Every page, the English one too, is found by whatis and apropos: lexgrog reads its name line.
+for manual in "$PREFIX/share/man/man1/glimmox.1.gz" "$PREFIX"/share/man/*/man1/glimmox.1.gz; do
+    lexgrog "$manual" >/dev/null 2>&1 ||
+        fail "lexgrog cannot read the name line of ${manual#"$PREFIX"/}, so whatis and apropos miss it"
+done
+pass "lexgrog reads the name line of every manual page"
+
+# page_at LANGUAGE WIDTH: the page as man shows it in a terminal of that width, tabs expanded.
+page_at() {
+    env MANWIDTH="$2" man -l "$PREFIX/share/man/$1/man1/glimmox.1.gz" 2>/dev/null | col -b | expand
+}
+# French puts a space that does not break before : ; ! ? » and after «: at no width does a line
+# begin with one of those marks or end on «.
+for width in $(seq 40 120); do
+    split=$(page_at fr "$width" | grep -nE '^[[:space:]]*[:;!?»]|«[[:space:]]*$' || true)
+    [ -z "$split" ] || fail "at $width columns the French manual page parts a mark from its word: $split"
+done
+pass "the French manual page keeps its punctuation with its word at 40 to 120 columns"
+# Japanese has no spaces to break at: the page still keeps to the terminal's width.
+for width in 60 65 80; do
+    widest=$(page_at ja "$width" | wc -L)
+    [ "$widest" -le "$width" ] ||
+        fail "at $width columns the Japanese manual page has a line $widest columns wide"
+done
+pass "the Japanese manual page keeps to 60, 65 and 80 columns"
 ! grep -q '^Name\[' "$PREFIX/$DESKTOP" || fail "the desktop entry translates the name"
 ! grep -q '<name xml:lang=' "$PREFIX/$METAINFO" || fail "the metainfo translates the name"
 pass "the name stays Glimmox in the desktop entry and the metainfo"

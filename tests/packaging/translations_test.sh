@@ -72,6 +72,18 @@ check_po() {
         fi' 2>&1 || true
 }
 
+# What --help says too, the manual page says in --help's words: po/man/<lang>.po holds the copy
+# that tools/man_catalogue.py makes from the program's catalogue (glimmox_pot makes it).
+messages_of() { msgcat --no-wrap --sort-output --no-location "$1" | grep -v '^#'; }
+for language in "${languages[@]}"; do
+    python3 "$SOURCE/tools/man_catalogue.py" "$SOURCE/translations/glimmox_$language.ts" \
+        "$PO/man/$language.po" "$OUT/shared.po"
+    difference=$(diff <(messages_of "$PO/man/$language.po") <(messages_of "$OUT/shared.po") || true)
+    [ -z "$difference" ] || fail "po/man/$language.po words what --help says otherwise than" \
+        "translations/glimmox_$language.ts; run cmake --build build --target glimmox_pot: $difference"
+done
+pass "every manual page catalogue words what --help says as the program's catalogue does"
+
 for language in "${languages[@]}"; do
     for pair in "glimmox.pot:$language.po" "man/glimmox.pot:man/$language.po"; do
         problems=$(check_po "$PO/${pair%%:*}" "$PO/${pair#*:}")

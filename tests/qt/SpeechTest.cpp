@@ -7,7 +7,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
@@ -67,6 +70,23 @@ QStringList placeholders(const QString& text)
         found.append(match.captured());
     found.sort();
     return found;
+}
+
+// Smaller than this, a notice is too hard to read.
+constexpr int kSmallestReadablePixels = 10;
+constexpr std::size_t kTooLong = 32768;
+
+// Where in its window the label draws anything but its background.
+QList<QPoint> inkOf(QLabel& label)
+{
+    const QImage drawn = label.grab().toImage();
+    const QRgb background = drawn.pixel(0, 0);
+    QList<QPoint> ink;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != background)
+                ink.append(label.pos() + QPoint(x, y));
+    return ink;
 }
 
 QStringList catalogues()
@@ -158,18 +178,24 @@ void SpeechTest::theWindowSpeaksTheUsersLanguage_data()
                              << "Too long to mirror (limit 32,767)";
     QTest::newRow("German") << "de_AT"
                             << QStringList{"Text", "Umgekehrter Text", "Minimieren", "Schließen"}
-                            << "Zu lang zum Spiegeln (Grenze 32.767)";
+                            << "Zu lang (max. 32\u00A0767 Zeichen)"; // as Austria writes it
+    QTest::newRow("German in Switzerland")
+        << "de_CH" << QStringList{"Text", "Umgekehrter Text", "Minimieren", "Schließen"}
+        << "Zu lang (max. 32’767 Zeichen)";
     QTest::newRow("French")
         << "fr_CA" << QStringList{"Texte", "Texte inversé", "Réduire", "Fermer"}
-        << "Trop long pour être inversé (limite 32\u202F767)"; // a narrow no-break space
+        << "Trop long à inverser (≤ 32\u00A0767)"; // Canada's no-break space
     QTest::newRow("Spanish") << "es_MX"
                              << QStringList{"Texto", "Texto invertido", "Minimizar", "Cerrar"}
-                             << "Demasiado largo para invertir (límite 32.767)";
+                             << "Demasiado largo (máx. 32,767)"; // as Mexico writes it
     QTest::newRow("Japanese") << "ja_JP"
-                              << QStringList{"テキスト", "反転したテキスト", "最小化", "閉じる"}
-                              << "長すぎて反転できません（上限 32,767）";
-    QTest::newRow("Arabic") << "ar_SA" << QStringList{"النص", "النص المعكوس", "تصغير", "إغلاق"}
-                            << "النص أطول من أن يُعكس (الحد ٣٢٬٧٦٧)";
+                              << QStringList{"テキスト", "逆順にしたテキスト", "最小化", "閉じる"}
+                              << "逆順にできるのは 32,767 文字まで";
+    QTest::newRow("Arabic") << "ar_SA" << QStringList{"النص", "النص المعكوس", "صغّر", "أغلق"}
+                            << "أطول من أن يُعكَس (الحد ٣٢٬٧٦٧)";
+    QTest::newRow("Arabic in Morocco")
+        << "ar_MA" << QStringList{"النص", "النص المعكوس", "صغّر", "أغلق"}
+        << "أطول من أن يُعكَس (الحد 32.767)";
 }
 
 // The names of the boxes and buttons, and the notice with the limit written as the language
@@ -186,25 +212,46 @@ void SpeechTest::theWindowSpeaksTheUsersLanguage()
         named.append(form.control(name)->accessibleName());
     QCOMPARE(named, names);
     QCOMPARE(Say({Phrase::TooLongToMirror, 32767}), notice);
+
+    // Shown, the notice is still readable, and its letters keep off the outline.
+    form.raise(Name::MainWin, Event::Load);
+    form.setText(Name::InputBox, std::u16string(kTooLong, u'x'));
+    auto* label = form.window()->findChild<QLabel*>();
+    QVERIFY(label != nullptr && label->isVisible());
+    QCOMPARE(label->text(), notice);
+    qInfo("%s: the notice at %d px", qPrintable(locale), label->font().pixelSize());
+    QVERIFY2(label->font().pixelSize() >= kSmallestReadablePixels,
+             qPrintable(QStringLiteral("%1 px").arg(label->font().pixelSize())));
+    const QRegion outline = form.window()->mask();
+    QVERIFY(!outline.isEmpty());
+    for (const QPoint& ink : inkOf(*label)) {
+        const QRect around(ink - QPoint(1, 1), QSize(3, 3));
+        QVERIFY2((QRegion(around) - outline).isEmpty(),
+                 qPrintable(QStringLiteral("the notice's ink at (%1, %2) touches the outline")
+                                .arg(ink.x())
+                                .arg(ink.y())));
+    }
 }
 
 void SpeechTest::anUntranslatedLanguageLeavesEnglish_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::newRow("Swedish") << "sv_SE";
-    QTest::newRow("C") << "C";
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("Swedish") << "sv_SE"
+                             << "Too long to mirror (limit 32\u00A0767)"; // as Sweden writes it
+    QTest::newRow("C") << "C" << "Too long to mirror (limit 32,767)";
 }
 
 void SpeechTest::anUntranslatedLanguageLeavesEnglish()
 {
     QFETCH(QString, locale);
+    QFETCH(QString, notice);
     {
         const Speech german{QLocale(QStringLiteral("de"))};
     }
     const Speech speech{QLocale(locale)};
     QCOMPARE(Say(Phrase::OutputBoxName), QStringLiteral("Reversed text"));
-    QCOMPARE(Say({Phrase::TooLongToMirror, 32767}),
-             QStringLiteral("Too long to mirror (limit 32,767)"));
+    QCOMPARE(Say({Phrase::TooLongToMirror, 32767}), notice);
 }
 
 void SpeechTest::inARightToLeftLanguageOnlyTheNoticeTurns_data()

@@ -8,34 +8,46 @@ PROGRAM=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
 pass() { echo "ok: $*"; }
 
+# A display number that no X server answers on.
+free=97
+while [ -e "/tmp/.X11-unix/X$free" ] || [ -e "/tmp/.X$free-lock" ]; do free=$((free + 1)); done
+
 # The toolkit's words follow the program's language, not the user's first: the toolkit has
 # Italian (and no Swedish), the program has neither, so "it:de" is German throughout.
 # French puts no-break spaces before its colons and inside its quotation marks.
-# LANGUAGE | the first two lines of --help, joined by " / " | the line for an unknown option
-while IFS='|' read -r language help mistake; do
+# LANGUAGE | the first two lines of --help, joined by " / " | the line for an unknown option |
+# for --help=x | with no display | with DISPLAY naming one that is not there (@D@ for its name)
+while IFS='|' read -r language help mistake valued nodisplay absent; do
     # The locale says nothing: the language comes from LANGUAGE alone.
-    environment=(env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=C.UTF-8)
+    environment=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=C.UTF-8)
     [ "$language" = unset ] || environment+=(LANGUAGE="$language")
     out=$("${environment[@]}" "$PROGRAM" --help | head -2 | paste -sd'\n' | sed -z 's/\n/ \/ /; s/\n$//')
     [ "$out" = "$help" ] || fail "$language: --help begins '$out', expected '$help'"
     err=$("${environment[@]}" "$PROGRAM" --bogus 2>&1 >/dev/null || true)
     [ "$err" = "$mistake" ] || fail "$language: a mistake is told as '$err', expected '$mistake'"
-    pass "$language: --help and a mistake as expected"
+    err=$("${environment[@]}" "$PROGRAM" --help=x 2>&1 >/dev/null || true)
+    [ "$err" = "$valued" ] || fail "$language: --help=x is told as '$err', expected '$valued'"
+    err=$("${environment[@]}" "$PROGRAM" 2>&1 >/dev/null || true)
+    [ "$err" = "$nodisplay" ] || fail "$language: no display is told as '$err', expected '$nodisplay'"
+    err=$("${environment[@]}" DISPLAY=":$free" "$PROGRAM" 2>&1 >/dev/null || true)
+    [ "$err" = "${absent//@D@/:$free}" ] ||
+        fail "$language: a display not there is told as '$err', expected '${absent//@D@/:$free}'"
+    pass "$language: --help, a mistake, a value where none is taken and no display as expected"
 done <<'TABLE'
-unset|Usage: glimmox [options] / Opens one small window shaped as an ellipse of stone, with two text boxes:|glimmox: unknown option '--bogus'; try 'glimmox --help'
-sv|Usage: glimmox [options] / Opens one small window shaped as an ellipse of stone, with two text boxes:|glimmox: unknown option '--bogus'; try 'glimmox --help'
-de|Aufruf: glimmox [Optionen] / Öffnet ein kleines Fenster in Form einer Ellipse aus Stein mit zwei Textfeldern:|glimmox: unbekannte Option „--bogus“; siehe „glimmox --help“
-sv:de|Aufruf: glimmox [Optionen] / Öffnet ein kleines Fenster in Form einer Ellipse aus Stein mit zwei Textfeldern:|glimmox: unbekannte Option „--bogus“; siehe „glimmox --help“
-it:de|Aufruf: glimmox [Optionen] / Öffnet ein kleines Fenster in Form einer Ellipse aus Stein mit zwei Textfeldern:|glimmox: unbekannte Option „--bogus“; siehe „glimmox --help“
-fr|Utilisation : glimmox [options] / Ouvre une petite fenêtre en forme d’ellipse de pierre, avec deux zones de texte :|glimmox : option inconnue « --bogus » ; essayez « glimmox --help »
-es|Uso: glimmox [opciones] / Abre una pequeña ventana con forma de elipse de piedra y dos cuadros de texto:|glimmox: opción desconocida «--bogus»; pruebe «glimmox --help»
-ja|使い方: glimmox [オプション] / 石の楕円形をした小さなウィンドウを開きます。テキストボックスは二つあり、|glimmox: 不明なオプション '--bogus'。'glimmox --help' を参照してください
-ar|‎الاستخدام:‎ glimmox [خيارات] / يفتح نافذة صغيرة على شكل قطع ناقص من الحجر، فيها مربعا نص:|glimmox: خيار غير معروف '--bogus'؛ جرّب 'glimmox --help'
+unset|Usage: glimmox [options] / Opens one small window shaped as an ellipse of stone, with two text boxes:|glimmox: unknown option '--bogus'; try 'glimmox --help'|glimmox: unexpected value after '--help'; try 'glimmox --help'|glimmox: no display to open the window on (is DISPLAY set?)|glimmox: cannot open the display @D@
+sv|Usage: glimmox [options] / Opens one small window shaped as an ellipse of stone, with two text boxes:|glimmox: unknown option '--bogus'; try 'glimmox --help'|glimmox: unexpected value after '--help'; try 'glimmox --help'|glimmox: no display to open the window on (is DISPLAY set?)|glimmox: cannot open the display @D@
+de|Aufruf: glimmox [Optionen] / Öffnet ein kleines Fenster in Form einer Ellipse aus Stein mit zwei Textfeldern:|glimmox: unbekannte Option „--bogus“; siehe „glimmox --help“|glimmox: unerwarteter Wert nach „--help“; siehe „glimmox --help“|glimmox: keine Anzeige, auf der sich das Fenster öffnen ließe (ist DISPLAY gesetzt?)|glimmox: die Anzeige @D@ kann nicht geöffnet werden
+sv:de|Aufruf: glimmox [Optionen] / Öffnet ein kleines Fenster in Form einer Ellipse aus Stein mit zwei Textfeldern:|glimmox: unbekannte Option „--bogus“; siehe „glimmox --help“|glimmox: unerwarteter Wert nach „--help“; siehe „glimmox --help“|glimmox: keine Anzeige, auf der sich das Fenster öffnen ließe (ist DISPLAY gesetzt?)|glimmox: die Anzeige @D@ kann nicht geöffnet werden
+it:de|Aufruf: glimmox [Optionen] / Öffnet ein kleines Fenster in Form einer Ellipse aus Stein mit zwei Textfeldern:|glimmox: unbekannte Option „--bogus“; siehe „glimmox --help“|glimmox: unerwarteter Wert nach „--help“; siehe „glimmox --help“|glimmox: keine Anzeige, auf der sich das Fenster öffnen ließe (ist DISPLAY gesetzt?)|glimmox: die Anzeige @D@ kann nicht geöffnet werden
+fr|Utilisation : glimmox [options] / Ouvre une petite fenêtre en forme d’ellipse de pierre, avec deux zones de texte :|glimmox : option inconnue « --bogus » ; essayez « glimmox --help »|glimmox : valeur inattendue après « --help » ; essayez « glimmox --help »|glimmox : aucun affichage où ouvrir la fenêtre (DISPLAY est-il défini ?)|glimmox : impossible d’ouvrir l’affichage @D@
+es|Uso: glimmox [opciones] / Abre una pequeña ventana con forma de elipse de piedra y dos cuadros de texto:|glimmox: opción desconocida «--bogus»; pruebe «glimmox --help»|glimmox: valor inesperado después de «--help»; pruebe «glimmox --help»|glimmox: no hay ninguna pantalla donde abrir la ventana (¿está definida DISPLAY?)|glimmox: no se puede abrir la pantalla @D@
+ja|使い方: glimmox [オプション] / 石の楕円形をした小さなウィンドウを開きます。テキストボックスは二つあり、|glimmox: 不明なオプション '--bogus'。詳しくは 'glimmox --help' を実行してください。|glimmox: '--help' のあとに予期しない値があります。詳しくは 'glimmox --help' を実行してください。|glimmox: ウィンドウを開くディスプレイがありません (DISPLAY は設定されていますか?)|glimmox: ディスプレイ @D@ を開けません
+ar|‎الاستخدام:‎ glimmox [خيارات] / يفتح نافذة صغيرة بيضاوية الشكل من الحجر، فيها مربعا نص:|glimmox: خيار غير معروف '--bogus'؛ جرّب 'glimmox --help'|glimmox: قيمة غير متوقعة بعد '--help'؛ جرّب 'glimmox --help'|glimmox: لا توجد شاشة تُفتح عليها النافذة (هل المتغير DISPLAY مضبوط؟)|glimmox: تعذّر فتح الشاشة @D@
 TABLE
 
 # The whole of the German help: the options and the exit statuses too.
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE=de "$PROGRAM" --help)
-for line in '  -h, --help     Zeigt diese Hilfe an und beendet das Programm.' \
+for line in '  -h, --help     Zeigt diese Hilfe an und beendet sich.' \
     'Exit-Status:' '  2  die Befehlszeile wurde nicht verstanden'; do
     grep -qxF -- "$line" <<<"$out" || fail "the German help lacks the line '$line'"
 done

@@ -27,13 +27,13 @@ EXPECTED = {
     "": ENGLISH,
     "sv": ENGLISH,
     "de": (["Text", "Umgekehrter Text"], ["Minimieren", "Schließen"],
-           "Zu lang zum Spiegeln (Grenze 32.767)"),
+           "Zu lang (max. 32.767 Zeichen)"),
     "fr": (["Texte", "Texte inversé"], ["Réduire", "Fermer"],
-           "Trop long pour être inversé (limite 32\u202f767)"),
+           "Trop long à inverser (≤ 32\u202f767)"),
     "es": (["Texto", "Texto invertido"], ["Minimizar", "Cerrar"],
-           "Demasiado largo para invertir (límite 32.767)"),
-    "ja": (["テキスト", "反転したテキスト"], ["最小化", "閉じる"], "長すぎて反転できません（上限 32,767）"),
-    "ar": (["النص", "النص المعكوس"], ["تصغير", "إغلاق"], "النص أطول من أن يُعكس (الحد ٣٢٬٧٦٧)"),
+           "Demasiado largo (máx. 32.767)"),
+    "ja": (["テキスト", "逆順にしたテキスト"], ["最小化", "閉じる"], "逆順にできるのは 32,767 文字まで"),
+    "ar": (["النص", "النص المعكوس"], ["صغّر", "أغلق"], "أطول من أن يُعكَس (الحد ٣٢٬٧٦٧)"),
 }
 
 

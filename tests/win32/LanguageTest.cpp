@@ -18,29 +18,48 @@ struct Said {
     bool rightToLeft = false;
 };
 
-// By the primary language that GLIMMOX_LANGUAGE names and Wine takes from LANG or LC_ALL.
+// By GLIMMOX_LANGUAGE: the primary language that Wine takes from LANG or LC_ALL, with the region
+// where the row is about the region's number format.
 const std::map<std::string, Said> kLanguages{
     {"en",
      {{L"Text", L"Reversed text", L"Minimise", L"Close"}, L"Too long to mirror (limit 32,767)"}},
-    {"sv",
-     {{L"Text", L"Reversed text", L"Minimise", L"Close"}, L"Too long to mirror (limit 32,767)"}},
+    {"sv", // English words, Swedish numbers
+     {{L"Text", L"Reversed text", L"Minimise", L"Close"},
+      L"Too long to mirror (limit 32\u00a0767)"}},
     {"de",
      {{L"Text", L"Umgekehrter Text", L"Minimieren", L"Schlie\u00dfen"},
-      L"Zu lang zum Spiegeln (Grenze 32.767)"}},
+      L"Zu lang (max. 32.767 Zeichen)"}},
     {"ja",
-     {{L"\u30c6\u30ad\u30b9\u30c8", L"\u53cd\u8ee2\u3057\u305f\u30c6\u30ad\u30b9\u30c8",
+     {{L"\u30c6\u30ad\u30b9\u30c8", L"\u9006\u9806\u306b\u3057\u305f\u30c6\u30ad\u30b9\u30c8",
        L"\u6700\u5c0f\u5316", L"\u9589\u3058\u308b"},
-      L"\u9577\u3059\u304e\u3066\u53cd\u8ee2\u3067\u304d\u307e\u305b\u3093\uff08\u4e0a\u9650 "
-      L"32,767\uff09"}},
+      L"\u9006\u9806\u306b\u3067\u304d\u308b\u306e\u306f 32,767 \u6587\u5b57\u307e\u3067"}},
+    {"es_MX",
+     {{L"Texto", L"Texto invertido", L"Minimizar", L"Cerrar"}, L"Demasiado largo (m\u00e1x. 32,767)"}},
+    {"de_CH",
+     {{L"Text", L"Umgekehrter Text", L"Minimieren", L"Schlie\u00dfen"},
+      L"Zu lang (max. 32\u2019767 Zeichen)"}},
+    {"fr_CA",
+     {{L"Texte", L"Texte invers\u00e9", L"R\u00e9duire", L"Fermer"},
+      L"Trop long \u00e0 inverser (\u2264 32\u00a0767)"}},
+    {"ar_MA",
+     {{L"\u0627\u0644\u0646\u0635",
+       L"\u0627\u0644\u0646\u0635 \u0627\u0644\u0645\u0639\u0643\u0648\u0633",
+       L"\u0635\u063a\u0651\u0631", L"\u0623\u063a\u0644\u0642"},
+      L"\u0623\u0637\u0648\u0644 \u0645\u0646 \u0623\u0646 \u064a\u064f\u0639\u0643\u064e\u0633 "
+      L"(\u0627\u0644\u062d\u062f 32.767)",
+      true}},
     {"ar",
      {{L"\u0627\u0644\u0646\u0635",
        L"\u0627\u0644\u0646\u0635 \u0627\u0644\u0645\u0639\u0643\u0648\u0633",
-       L"\u062a\u0635\u063a\u064a\u0631", L"\u0625\u063a\u0644\u0627\u0642"},
-      L"\u0627\u0644\u0646\u0635 \u0623\u0637\u0648\u0644 \u0645\u0646 \u0623\u0646 "
-      L"\u064a\u064f\u0639\u0643\u0633 "
+       L"\u0635\u063a\u0651\u0631", L"\u0623\u063a\u0644\u0642"},
+      L"\u0623\u0637\u0648\u0644 \u0645\u0646 \u0623\u0646 "
+      L"\u064a\u064f\u0639\u0643\u064e\u0633 "
       L"(\u0627\u0644\u062d\u062f 32,767)",
       true}},
 };
+
+// Smaller than this, a notice is too hard to read.
+constexpr LONG kSmallestReadablePixels = 10;
 
 std::string expectedLanguage()
 {
@@ -102,7 +121,8 @@ using LanguageTest = FormTest;
 
 TEST_F(LanguageTest, WineGivesTheInterfaceLanguageTheTestIsFor)
 {
-    EXPECT_EQ(interfaceLanguage(), expectedLanguage());
+    const std::string expected = expectedLanguage();
+    EXPECT_EQ(interfaceLanguage(), expected.substr(0, expected.find('_')));
 }
 
 TEST_F(LanguageTest, TheNamesAndTheNoticeAreInTheInterfaceLanguage)
@@ -123,6 +143,10 @@ TEST_F(LanguageTest, TheNamesAndTheNoticeAreInTheInterfaceLanguage)
     RECT line;
     GetClientRect(notice, &line);
     EXPECT_LE(drawnWidth(notice, said.notice), line.right) << "the notice fits its line";
+    LOGFONTW face{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(notice, WM_GETFONT, 0, 0)), sizeof face, &face);
+    EXPECT_GE(face.lfHeight < 0 ? -face.lfHeight : face.lfHeight, kSmallestReadablePixels)
+        << "the notice is drawn no smaller than it can be read";
 }
 
 } // namespace
