@@ -1,5 +1,6 @@
 #include "AccessibleTextBox.h"
 
+#include "BusText.h"
 #include "CharacterOffsets.h"
 #include "LineGeometry.h"
 #include "TextBoundaries.h"
@@ -60,7 +61,7 @@ QAccessible::State AccessibleTextBox::state() const
 QString AccessibleTextBox::text(QAccessible::Text type) const
 {
     if (type == QAccessible::Value)
-        return box()->text();
+        return BusText(box()->text());
     return QAccessibleWidget::text(type);
 }
 
@@ -127,7 +128,7 @@ QString AccessibleTextBox::text(int startOffset, int endOffset) const
     const CharacterOffsets offsets(all);
     const int start = offsets.toUnits(std::clamp(startOffset, 0, offsets.count()));
     const int end = offsets.toUnits(std::clamp(endOffset, 0, offsets.count()));
-    return start < end ? all.mid(start, end - start) : QString();
+    return start < end ? BusText(all.mid(start, end - start)) : QString();
 }
 
 QString AccessibleTextBox::piece(Side side, int offset, QAccessible::TextBoundaryType boundaryType,
@@ -148,7 +149,7 @@ QString AccessibleTextBox::piece(Side side, int offset, QAccessible::TextBoundar
         return {};
     *startOffset = offsets.toCharacters(range.start);
     *endOffset = offsets.toCharacters(range.end);
-    return all.mid(range.start, range.end - range.start);
+    return BusText(all.mid(range.start, range.end - range.start));
 }
 
 QString AccessibleTextBox::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
@@ -181,6 +182,17 @@ QRect AccessibleTextBox::characterRect(int offset) const
         return {};
     const QRect inBox = LineGeometry(*box()).characterBox(offsets.toUnits(offset));
     return QRect(box()->mapToGlobal(inBox.topLeft()), inBox.size());
+}
+
+QRect AccessibleTextBox::rangeRect(int startOffset, int endOffset) const
+{
+    const CharacterOffsets offsets(box()->text());
+    const int end = endOffset == kAtEnd ? offsets.count() : std::min(endOffset, offsets.count());
+    const int start = std::max(startOffset, 0);
+    if (start >= end)
+        return {};
+    const QRect inBox = LineGeometry(*box()).rangeBox(offsets.toUnits(start), offsets.toUnits(end));
+    return inBox.isNull() ? QRect() : QRect(box()->mapToGlobal(inBox.topLeft()), inBox.size());
 }
 
 int AccessibleTextBox::offsetAtPoint(const QPoint& point) const

@@ -12,43 +12,44 @@ constexpr char16_t kLowHalf = 0xDC00;
 
 } // namespace
 
-CharacterOffsets::CharacterOffsets(const QString& text) : text_(text)
+// Pairs never overlap, since no unit is both a high and a low half.
+CharacterOffsets::CharacterOffsets(const QString& text) : length_(static_cast<int>(text.size()))
 {
-    count_ = toCharacters(static_cast<int>(text.size()));
-}
-
-bool CharacterOffsets::pairStartsAt(qsizetype unit) const
-{
-    return unit + 1 < text_.size() && text_.at(unit).isHighSurrogate() &&
-           text_.at(unit + 1).isLowSurrogate();
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
+    for (int unit = 0; unit + 1 < length_; ++unit) {
+        if ((units[unit] & kHalfMask) == kHighHalf && (units[unit + 1] & kHalfMask) == kLowHalf)
+            pairStarts_.push_back(unit++);
+    }
+    count_ = length_ - static_cast<int>(pairStarts_.size());
 }
 
 int CharacterOffsets::toUnits(int offset) const
 {
-    qsizetype unit = 0;
-    for (int character = 0; character < offset && unit < text_.size(); ++character)
-        unit += pairStartsAt(unit) ? 2 : 1;
-    return static_cast<int>(unit);
+    if (offset <= 0)
+        return 0;
+    if (offset >= count_)
+        return length_;
+    // The pairs that start before the character: the nth pair is character (its unit - n).
+    int before = 0;
+    int after = static_cast<int>(pairStarts_.size());
+    while (before < after) {
+        const int middle = before + (after - before) / 2;
+        if (pairStarts_[middle] - middle < offset)
+            before = middle + 1;
+        else
+            after = middle;
+    }
+    return offset + before;
 }
 
-// Pairs never overlap, since no unit is both a high and a low half; one pass with no early way
-// out, which the compiler turns into vector code for the long texts a box can hold.
-int CharacterOffsets::pairsBefore(qsizetype end) const
-{
-    const char16_t* units = reinterpret_cast<const char16_t*>(text_.utf16());
-    int pairs = 0;
-    for (qsizetype unit = 0; unit + 1 < end; ++unit)
-        pairs += static_cast<int>(((units[unit] & kHalfMask) == kHighHalf) &
-                                  ((units[unit + 1] & kHalfMask) == kLowHalf));
-    return pairs;
-}
-
+// A unit inside a pair stands after its first half: the pair counts once it is begun.
 int CharacterOffsets::toCharacters(int unit) const
 {
     if (unit <= 0)
         return unit;
-    const qsizetype end = std::min<qsizetype>(unit, text_.size());
-    return static_cast<int>(end) - pairsBefore(end);
+    const int end = std::min(unit, length_);
+    const auto pairs = std::lower_bound(pairStarts_.begin(), pairStarts_.end(), end - 1);
+    return end - static_cast<int>(pairs - pairStarts_.begin());
 }
 
 } // namespace glimmox::qt
