@@ -130,16 +130,24 @@ QRect LineGeometry::characterBox(int unit) const
     return placed(spanOf(unit));
 }
 
+// The glyphs of the whole range at once, and its first and last characters' own boxes: where the
+// range ends inside a cluster, the boxes are a share of the cluster's glyphs.
 QRect LineGeometry::rangeBox(int startUnit, int endUnit) const
 {
     if (startUnit >= length_ || endUnit <= 0 || startUnit >= endUnit)
         return {};
     const int start = characterStart(std::max(startUnit, 0));
     const int end = std::min(endUnit, length_);
-    Span all = spanOf(start);
-    for (int unit = nextCharacter(start); unit < end; unit = nextCharacter(unit)) {
-        const Span span = spanOf(unit);
-        all = {std::min(all.left, span.left), std::max(all.right, span.right)};
+    const Span first = spanOf(start);
+    const Span last = spanOf(characterStart(end - 1));
+    Span all{std::min(first.left, last.left), std::max(first.right, last.right)};
+    const int clusterStart =
+        layout_.isValidCursorPosition(start) ? start : layout_.nextCursorPosition(start);
+    const int clusterEnd =
+        layout_.isValidCursorPosition(end) ? end : layout_.previousCursorPosition(end);
+    if (clusterStart < clusterEnd) {
+        const Span glyphs = glyphSpan(clusterStart, clusterEnd);
+        all = {std::min(all.left, glyphs.left), std::max(all.right, glyphs.right)};
     }
     return placed(all);
 }
