@@ -3,7 +3,7 @@
 // the toolkit bridge's own way, one character's box after another, each laying the line out again.
 #include "BenchApplication.h"
 
-#include "platform/qt/AccessibleTextBox.h"
+#include "platform/qt/accessibility/AccessibleTextBox.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 // Where the layer says each character of a box is drawn: one box for each character, side by side
 // with no gap or overlap, found again under the pointer, whichever way the text runs.
-#include "platform/qt/LineGeometry.h"
+#include "platform/qt/accessibility/LineGeometry.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
-#include "platform/qt/TextChangeTracker.h"
-#include "platform/qt/CharacterOffsets.h"
+#include "platform/qt/accessibility/TextChangeTracker.h"
+#include "platform/qt/accessibility/CharacterOffsets.h"
 
 #include <QTest>
 

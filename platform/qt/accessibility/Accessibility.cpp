@@ -3,10 +3,10 @@
 #include "AccessibleFormWindow.h"
 #include "AccessibleImage.h"
 #include "AccessibleTextBox.h"
-#include "FormWindow.h"
-#include "ImageControl.h"
-#include "TextBox.h"
 #include "TextChangeAnnouncer.h"
+#include "platform/qt/FormWindow.h"
+#include "platform/qt/ImageControl.h"
+#include "platform/qt/TextBox.h"
 
 namespace glimmox::qt {
 

@@ -4,8 +4,8 @@
 #include "CharacterOffsets.h"
 #include "EventListeners.h"
 #include "RangeExtentsService.h"
-#include "TextBox.h"
 #include "TextChangeTracker.h"
+#include "platform/qt/TextBox.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
