@@ -1,9 +1,9 @@
 #include "EventListeners.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMessage>
-
-#include <memory>
+#include <QPointer>
 
 namespace glimmox::qt {
 
@@ -26,7 +26,8 @@ bool namesTextChanges(QString event)
 
 } // namespace
 
-EventListeners::EventListeners(const QDBusConnection& bus) : bus_(bus)
+EventListeners::EventListeners(const QDBusConnection& bus)
+    : QObject(QCoreApplication::instance()), bus_(bus)
 {
     for (const char* change : {"EventListenerRegistered", "EventListenerDeregistered"})
         bus_.connect(kRegistry, kRegistryPath, kRegistry, QString::fromLatin1(change), this,
@@ -36,10 +37,13 @@ EventListeners::EventListeners(const QDBusConnection& bus) : bus_(bus)
 
 bool EventListeners::textChangesHeard(const QDBusConnection& bus)
 {
-    // One for each connection to the bus: a new bus has listeners of its own.
-    static std::unique_ptr<EventListeners> listeners;
-    if (!listeners || listeners->bus_.baseService() != bus.baseService())
-        listeners.reset(new EventListeners(bus));
+    // One for each connection to the bus (a new bus has listeners of its own), ended with the
+    // application.
+    static QPointer<EventListeners> listeners;
+    if (!listeners || listeners->bus_.baseService() != bus.baseService()) {
+        delete listeners;
+        listeners = new EventListeners(bus);
+    }
     return listeners->textChanges_;
 }
 

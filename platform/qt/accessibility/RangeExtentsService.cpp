@@ -3,6 +3,7 @@
 #include "AccessibleTextBox.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QWidget>
@@ -21,11 +22,23 @@ constexpr int kArguments = 3;
 // Coordinates relative to the window rather than the screen.
 constexpr uint kWindowCoordinates = 1;
 
-RangeExtentsService* standing = nullptr;
+// Made once the bridge serves the bus, and ended with the application.
+QPointer<RangeExtentsService> standing;
 
 } // namespace
 
-RangeExtentsService::RangeExtentsService(QDBusVirtualObject* bridge) : bridge_(bridge) {}
+RangeExtentsService::RangeExtentsService(QDBusVirtualObject* bridge) : bridge_(bridge)
+{
+    setParent(QCoreApplication::instance());
+}
+
+// The bus no longer reaches it once it is gone.
+RangeExtentsService::~RangeExtentsService()
+{
+    QDBusConnection bus(kBusConnection);
+    if (bus.isConnected() && bus.objectRegisteredAt(kObjectsPath) == this)
+        bus.unregisterObject(kObjectsPath);
+}
 
 void RangeExtentsService::standInFront()
 {
@@ -43,7 +56,6 @@ void RangeExtentsService::standInFront()
     standing = new RangeExtentsService(bridge);
     if (!bus.registerVirtualObject(kObjectsPath, standing, QDBusConnection::SubPath)) {
         delete standing;
-        standing = nullptr;
         bus.registerVirtualObject(kObjectsPath, bridge, QDBusConnection::SubPath);
     }
 }

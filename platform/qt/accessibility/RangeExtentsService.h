@@ -14,6 +14,8 @@ class RangeExtentsService : public QDBusVirtualObject {
     // there already, does nothing.
     static void standInFront();
 
+    ~RangeExtentsService() override;
+
     QString introspect(const QString& path) const override;
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
 
