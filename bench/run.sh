@@ -13,7 +13,8 @@ cd "$(dirname "$0")/.."
 SOURCE=$PWD
 BUILD=${GLIMMOX_BENCH_BUILD:-$SOURCE/build-bench}
 RESULTS=$BUILD/bench-results
-TARGETS=(glimmox reverse_bench keystroke_bench long_paste_bench bare_window first_frame_probe)
+TARGETS=(glimmox reverse_bench keystroke_bench long_paste_bench range_extents_bench bare_window
+    first_frame_probe)
 
 BRIEF=0
 case "${1:-}" in
@@ -29,6 +30,7 @@ if [ $BRIEF -eq 1 ]; then
     MICRO_ARGS=(--benchmark_min_time=0.01)
     QT_ARGS=(--benchmark_min_time=0.01)
     LONG_ARGS=(--benchmark_min_time=0.01)
+    EXTENTS_ARGS=(--benchmark_min_time=0.01)
     STARTUP_RUNS=1
     RATIO_ROUNDS=1
 else
@@ -39,6 +41,8 @@ else
         --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true)
     LONG_ARGS=(--benchmark_min_time=2 --benchmark_repetitions=3
         --benchmark_report_aggregates_only=true)
+    # The bridge's own way takes seconds a repetition at 8,000 characters.
+    EXTENTS_ARGS=(--benchmark_repetitions=3 --benchmark_report_aggregates_only=true)
     STARTUP_RUNS=11
     RATIO_ROUNDS=300
 fi
@@ -94,6 +98,7 @@ bench reverse_bench "${MICRO_ARGS[@]}"
 windows_reverse
 bench keystroke_bench "${QT_ARGS[@]}"
 bench long_paste_bench "${LONG_ARGS[@]}"
+bench range_extents_bench "${EXTENTS_ARGS[@]}"
 startup
 echo
 bash "$SOURCE/bench/report.sh" "$RESULTS"

@@ -1,6 +1,5 @@
 #include "QtForm.h"
 
-#include "Accessibility.h"
 #include "Conversions.h"
 #include "FormWindow.h"
 #include "ImageControl.h"
@@ -9,6 +8,7 @@
 #include "SystemMove.h"
 #include "TextBox.h"
 #include "X11Pointer.h"
+#include "accessibility/Accessibility.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

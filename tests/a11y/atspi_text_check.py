@@ -298,6 +298,7 @@ def main():
     pyatspi.Registry.registerEventListener(heard, "object:text-changed", "object:text-caret-moved")
     changes_in_characters(upper, lower)
     atspi_text_edits.extents(upper, lower, SHOT)
+    atspi_text_edits.character_boxes(upper, lower)
     call("Close", close.queryAction().doAction, 0)
     print("ok: Close was pressed")
     finish()

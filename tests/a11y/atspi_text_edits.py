@@ -148,3 +148,59 @@ def extents(upper, lower, shot):
         glyphs_in_their_boxes(f"{direction}, upper box", upper, value, shot, scrolled)
         if EMOJI not in value:
             glyphs_in_their_boxes(f"{direction}, lower box", lower, value[::-1], shot, scrolled)
+
+
+# Character boxes where runs change direction and across a cluster: each character a box of its
+# own, side by side with no gap where a run goes one way, found again under the pointer.
+MIXED = [("mixed directions", "Hi שלום, مرحبا ok. Next!", False),
+         ("a thumb with a skin tone", "a\U0001F44D\U0001F3FDb", True),
+         ("latin", "Hello, Wax Tone illicit", True)]
+# Ranges over "abc" (start, end, the characters whose boxes it covers).
+RANGES = [("the whole text", 0, 3, [0, 1, 2]), ("to the end", 1, -1, [1, 2]),
+          ("far past the end", 0, 2147483647, [0, 1, 2]), ("from before the start", -3, 1, [0])]
+EMPTY_RANGES = [("past the end", 5, 9), ("backwards", 2, 1), ("empty", 1, 1),
+                ("before the start", -5, 0)]
+
+
+def union(boxes):
+    left = min(x for x, _, _, _ in boxes)
+    top = min(y for _, y, _, _ in boxes)
+    right = max(x + width for x, _, width, _ in boxes)
+    bottom = max(y + height for _, y, _, height in boxes)
+    return (left, top, right - left, bottom - top)
+
+
+def character_boxes(upper, lower):
+    for name, value, tiled in MIXED:
+        call("SetTextContents", upper.queryEditableText().setTextContents, value)
+        wait_until(lambda: read(upper) == value, f"{name}: the text is in the upper box")
+        text = upper.queryText()
+        boxes = [tuple(call("GetCharacterExtents", text.getCharacterExtents, offset,
+                            pyatspi.DESKTOP_COORDS)) for offset in range(len(value))]
+        for offset, (x, y, width, height) in enumerate(boxes):
+            check(width > 0, f"{name}: character {offset} has a box of its own: {boxes[offset]}")
+            others = [other for other in boxes[:offset]
+                      if x < other[0] + other[2] and other[0] < x + width]
+            check(not others, f"{name}: the box of character {offset} overlaps no other")
+            expect_eq(call("GetOffsetAtPoint", text.getOffsetAtPoint, x + width // 2,
+                           y + height // 2, pyatspi.DESKTOP_COORDS), offset,
+                      f"{name}: the middle of box {offset} finds character {offset}")
+        if tiled:
+            expect_eq(sum(width for _, _, width, _ in boxes), union(boxes)[2],
+                      f"{name}: the boxes meet with no gap between them")
+        expect_eq(tuple(call("GetRangeExtents", text.getRangeExtents, 0, len(value),
+                             pyatspi.DESKTOP_COORDS)), union(boxes),
+                  f"{name}: the whole text's range is the boxes together")
+    call("SetTextContents", upper.queryEditableText().setTextContents, "abc")
+    mirrored(upper, lower, "abc", "abc is in both boxes")
+    text = upper.queryText()
+    boxes = [tuple(call("GetCharacterExtents", text.getCharacterExtents, offset,
+                        pyatspi.DESKTOP_COORDS)) for offset in range(3)]
+    for name, start, end, covered in RANGES:
+        expect_eq(tuple(call(f"GetRangeExtents {name}", text.getRangeExtents, start, end,
+                             pyatspi.DESKTOP_COORDS)), union([boxes[i] for i in covered]),
+                  f"a range {name} is the boxes of its characters in the text")
+    for name, start, end in EMPTY_RANGES:
+        expect_eq(tuple(call(f"GetRangeExtents {name}", text.getRangeExtents, start, end,
+                             pyatspi.DESKTOP_COORDS)), (0, 0, 0, 0),
+                  f"a range {name} has no extent")

@@ -1,4 +1,4 @@
-#include "platform/qt/CharacterOffsets.h"
+#include "platform/qt/accessibility/CharacterOffsets.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "platform/qt/TextBoundaries.h"
+#include "platform/qt/accessibility/TextBoundaries.h"
 
 #include <QTest>
 

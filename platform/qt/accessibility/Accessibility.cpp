@@ -4,11 +4,11 @@
 #include "AccessibleImage.h"
 #include "AccessibleNotice.h"
 #include "AccessibleTextBox.h"
-#include "FormWindow.h"
-#include "ImageControl.h"
-#include "platform/qt/NoticeLabel.h"
-#include "TextBox.h"
 #include "TextChangeAnnouncer.h"
+#include "platform/qt/FormWindow.h"
+#include "platform/qt/ImageControl.h"
+#include "platform/qt/NoticeLabel.h"
+#include "platform/qt/TextBox.h"
 
 namespace glimmox::qt {
 

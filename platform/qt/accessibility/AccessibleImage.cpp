@@ -1,6 +1,6 @@
 #include "AccessibleImage.h"
 
-#include "ImageControl.h"
+#include "platform/qt/ImageControl.h"
 
 namespace glimmox::qt {
 

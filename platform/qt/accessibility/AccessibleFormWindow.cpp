@@ -1,6 +1,6 @@
 #include "AccessibleFormWindow.h"
 
-#include "ImageControl.h"
+#include "platform/qt/ImageControl.h"
 #include "platform/qt/NoticeLabel.h"
 
 namespace glimmox::qt {

@@ -1,6 +1,7 @@
 #include "AccessibleTextBox.h"
 
 #include "AccessibleNotice.h"
+#include "BusText.h"
 #include "CharacterOffsets.h"
 #include "LineGeometry.h"
 #include "TextBoundaries.h"
@@ -68,7 +69,7 @@ QAccessible::State AccessibleTextBox::state() const
 QString AccessibleTextBox::text(QAccessible::Text type) const
 {
     if (type == QAccessible::Value)
-        return box()->text();
+        return BusText(box()->text());
     return QAccessibleWidget::text(type);
 }
 
@@ -135,7 +136,7 @@ QString AccessibleTextBox::text(int startOffset, int endOffset) const
     const CharacterOffsets offsets(all);
     const int start = offsets.toUnits(std::clamp(startOffset, 0, offsets.count()));
     const int end = offsets.toUnits(std::clamp(endOffset, 0, offsets.count()));
-    return start < end ? all.mid(start, end - start) : QString();
+    return start < end ? BusText(all.mid(start, end - start)) : QString();
 }
 
 QString AccessibleTextBox::piece(Side side, int offset, QAccessible::TextBoundaryType boundaryType,
@@ -156,7 +157,7 @@ QString AccessibleTextBox::piece(Side side, int offset, QAccessible::TextBoundar
         return {};
     *startOffset = offsets.toCharacters(range.start);
     *endOffset = offsets.toCharacters(range.end);
-    return all.mid(range.start, range.end - range.start);
+    return BusText(all.mid(range.start, range.end - range.start));
 }
 
 QString AccessibleTextBox::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
@@ -189,6 +190,17 @@ QRect AccessibleTextBox::characterRect(int offset) const
         return {};
     const QRect inBox = LineGeometry(*box()).characterBox(offsets.toUnits(offset));
     return QRect(box()->mapToGlobal(inBox.topLeft()), inBox.size());
+}
+
+QRect AccessibleTextBox::rangeRect(int startOffset, int endOffset) const
+{
+    const CharacterOffsets offsets(box()->text());
+    const int end = endOffset == kAtEnd ? offsets.count() : std::min(endOffset, offsets.count());
+    const int start = std::max(startOffset, 0);
+    if (start >= end)
+        return {};
+    const QRect inBox = LineGeometry(*box()).rangeBox(offsets.toUnits(start), offsets.toUnits(end));
+    return inBox.isNull() ? QRect() : QRect(box()->mapToGlobal(inBox.topLeft()), inBox.size());
 }
 
 int AccessibleTextBox::offsetAtPoint(const QPoint& point) const

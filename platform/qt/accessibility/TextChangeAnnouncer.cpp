@@ -1,7 +1,11 @@
 #include "TextChangeAnnouncer.h"
 
+#include "BusText.h"
 #include "CharacterOffsets.h"
-#include "TextBox.h"
+#include "EventListeners.h"
+#include "RangeExtentsService.h"
+#include "TextChangeTracker.h"
+#include "platform/qt/TextBox.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -9,6 +13,8 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+
+#include <unordered_map>
 
 namespace glimmox::qt {
 
@@ -23,6 +29,26 @@ const QString kObjectEvents = QStringLiteral("org.a11y.atspi.Event.Object");
 const QString kTextChanged = QStringLiteral("TextChanged");
 
 QAccessible::UpdateHandler toolkitHandler = nullptr;
+
+// What the bus has heard of each box, kept from the box's first change to its end.
+std::unordered_map<const QObject*, TextChangeTracker>& trackers()
+{
+    static std::unordered_map<const QObject*, TextChangeTracker> all;
+    return all;
+}
+
+void forgetBox(QObject* box)
+{
+    trackers().erase(box);
+}
+
+TextChangeTracker& trackerOf(TextBox& box)
+{
+    auto [place, added] = trackers().try_emplace(&box);
+    if (added)
+        QObject::connect(&box, &QObject::destroyed, &forgetBox);
+    return place->second;
+}
 
 struct ObjectReference {
     QString service;
@@ -45,14 +71,25 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, ObjectReference& 
     return argument;
 }
 
-void send(const QDBusConnection& bus, const QString& path, const QString& kind, int place,
-          const QString& text)
+void send(const QDBusConnection& bus, const QString& path, const TextChangeTracker::Change& change)
 {
     QDBusMessage message = QDBusMessage::createSignal(path, kObjectEvents, kTextChanged);
     const ObjectReference application{bus.baseService(), QDBusObjectPath(kRootPath)};
-    message << kind << place << CharacterOffsets(text).count()
-            << QVariant::fromValue(QDBusVariant(text)) << QVariant::fromValue(application);
+    const QString kind = change.inserted ? QStringLiteral("insert") : QStringLiteral("delete");
+    message << kind << change.place << CharacterOffsets(change.text).count()
+            << QVariant::fromValue(QDBusVariant(BusText(change.text)))
+            << QVariant::fromValue(application);
     bus.send(message);
+}
+
+void sendAll(const QDBusConnection& bus, QAccessibleInterface* accessible,
+             const std::vector<TextChangeTracker::Change>& changes)
+{
+    if (changes.empty())
+        return;
+    const QString path = kObjectPathPrefix + QString::number(QAccessible::uniqueId(accessible));
+    for (const TextChangeTracker::Change& change : changes)
+        send(bus, path, change);
 }
 
 } // namespace
@@ -67,12 +104,14 @@ void TextChangeAnnouncer::install()
 {
     qDBusRegisterMetaType<ObjectReference>();
     toolkitHandler = QAccessible::installUpdateHandler(&TextChangeAnnouncer::heard);
+    TextBox::listenFirst(&TextChangeAnnouncer::settled);
 }
 
 // What is not announced here goes where it would have gone: to the toolkit's bridge, which is
 // reached with this handler set aside for the one event.
 void TextChangeAnnouncer::heard(QAccessibleEvent* event)
 {
+    RangeExtentsService::standInFront();
     if (announced(event))
         return;
     QAccessible::installUpdateHandler(toolkitHandler);
@@ -104,14 +143,34 @@ bool TextChangeAnnouncer::announced(QAccessibleEvent* event)
     const QDBusConnection bus(kBusConnection);
     if (box == nullptr || accessible == nullptr || !bus.isConnected())
         return false;
-    // The box tells of a change before or after making it; the text ahead of it is the same.
-    const int place = CharacterOffsets(box->text()).toCharacters(unit);
-    const QString path = kObjectPathPrefix + QString::number(QAccessible::uniqueId(accessible));
-    if (!removed.isEmpty())
-        send(bus, path, QStringLiteral("delete"), place, removed);
-    if (!inserted.isEmpty())
-        send(bus, path, QStringLiteral("insert"), place, inserted);
+    // With no one listening, the toolkit would send nothing: neither does the program.
+    if (!EventListeners::textChangesHeard(bus)) {
+        trackerOf(*box).forget(box->text());
+        return true;
+    }
+    sendAll(bus, accessible, trackerOf(*box).told(unit, removed, inserted));
     return true;
+}
+
+// Once an edit is done, what the toolkit did not tell of it (half a pair, an undo or a redo). The
+// box tells of a new text only after its text has changed, so what is left is found once the
+// change's own events are all in.
+void TextChangeAnnouncer::settled(TextBox& box)
+{
+    QMetaObject::invokeMethod(
+        &box, [&box] { settledNow(box); }, Qt::QueuedConnection);
+}
+
+void TextChangeAnnouncer::settledNow(TextBox& box)
+{
+    TextChangeTracker& tracker = trackerOf(box);
+    const QDBusConnection bus(kBusConnection);
+    QAccessibleInterface* accessible =
+        QAccessible::isActive() ? QAccessible::queryAccessibleInterface(&box) : nullptr;
+    if (accessible == nullptr || !bus.isConnected() || !EventListeners::textChangesHeard(bus))
+        tracker.forget(box.text());
+    else
+        sendAll(bus, accessible, tracker.settled(box.text()));
 }
 
 } // namespace glimmox::qt

@@ -41,6 +41,9 @@ class AccessibleTextBox : public QAccessibleWidget,
                          int* endOffset) const override;
     int characterCount() const override;
     QRect characterRect(int offset) const override;
+    // Where the characters from one offset up to another are drawn, on the screen: the part of
+    // the range in the text counts, and an end of -1 is the text's end.
+    QRect rangeRect(int startOffset, int endOffset) const;
     int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace glimmox::qt {
 
 // Places in a text counted in characters, as assistive technology counts them, and in the 16-bit
@@ -21,10 +23,10 @@ class CharacterOffsets {
     int toCharacters(int unit) const;
 
   private:
-    bool pairStartsAt(qsizetype unit) const;
-    int pairsBefore(qsizetype end) const;
-
-    QString text_;
+    // Where each pair starts, in units: places either way are found by halving, so a long text's
+    // every place costs no more than one pass over it.
+    std::vector<int> pairStarts_;
+    int length_ = 0;
     int count_ = 0;
 };
 

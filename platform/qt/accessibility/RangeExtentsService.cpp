@@ -1,0 +1,92 @@
+#include "RangeExtentsService.h"
+
+#include "AccessibleTextBox.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QWidget>
+
+namespace glimmox::qt {
+
+namespace {
+
+// The bridge's connection, the path under which it serves every object, and the call answered
+// here with its arguments (start, end, kind of coordinates).
+const QString kBusConnection = QStringLiteral("a11y");
+const QString kObjectsPath = QStringLiteral("/org/a11y/atspi/accessible");
+const QString kTextInterface = QStringLiteral("org.a11y.atspi.Text");
+const QString kGetRangeExtents = QStringLiteral("GetRangeExtents");
+constexpr int kArguments = 3;
+// Coordinates relative to the window rather than the screen.
+constexpr uint kWindowCoordinates = 1;
+
+// Made once the bridge serves the bus, and ended with the application.
+QPointer<RangeExtentsService> standing;
+
+} // namespace
+
+RangeExtentsService::RangeExtentsService(QDBusVirtualObject* bridge) : bridge_(bridge)
+{
+    setParent(QCoreApplication::instance());
+}
+
+// The bus no longer reaches it once it is gone.
+RangeExtentsService::~RangeExtentsService()
+{
+    QDBusConnection bus(kBusConnection);
+    if (bus.isConnected() && bus.objectRegisteredAt(kObjectsPath) == this)
+        bus.unregisterObject(kObjectsPath);
+}
+
+void RangeExtentsService::standInFront()
+{
+    QDBusConnection bus(kBusConnection);
+    if (!bus.isConnected())
+        return;
+    QObject* serving = bus.objectRegisteredAt(kObjectsPath);
+    if (serving == nullptr || serving == standing)
+        return;
+    auto* bridge = qobject_cast<QDBusVirtualObject*>(serving);
+    if (bridge == nullptr)
+        return;
+    bus.unregisterObject(kObjectsPath);
+    delete standing;
+    standing = new RangeExtentsService(bridge);
+    if (!bus.registerVirtualObject(kObjectsPath, standing, QDBusConnection::SubPath)) {
+        delete standing;
+        bus.registerVirtualObject(kObjectsPath, bridge, QDBusConnection::SubPath);
+    }
+}
+
+QString RangeExtentsService::introspect(const QString& path) const
+{
+    return bridge_ ? bridge_->introspect(path) : QString();
+}
+
+bool RangeExtentsService::handleMessage(const QDBusMessage& message,
+                                        const QDBusConnection& connection)
+{
+    const QList<QVariant> arguments = message.arguments();
+    if (message.interface() == kTextInterface && message.member() == kGetRangeExtents &&
+        arguments.size() == kArguments) {
+        const QString id = message.path().section(u'/', -1);
+        bool numbered = false;
+        const auto unique = static_cast<QAccessible::Id>(id.toUInt(&numbered));
+        auto* box = numbered
+                        ? dynamic_cast<AccessibleTextBox*>(QAccessible::accessibleInterface(unique))
+                        : nullptr;
+        if (box != nullptr) {
+            QRect range = box->rangeRect(arguments.at(0).toInt(), arguments.at(1).toInt());
+            if (arguments.at(2).toUInt() == kWindowCoordinates && !range.isNull())
+                range.translate(
+                    -static_cast<QWidget*>(box->object())->window()->mapToGlobal(QPoint(0, 0)));
+            return connection.send(message.createReply(
+                QList<QVariant>{range.x(), range.y(), range.width(), range.height()}));
+        }
+    }
+    return bridge_ && bridge_->handleMessage(message, connection);
+}
+
+} // namespace glimmox::qt
