@@ -155,7 +155,9 @@ class Shell:
                               "-format", "%@", "info:"],
                              capture_output=True, text=True, check=True).stdout
         shown, x, y = box.split("+")
-        if shown != "%dx%d" % size:
+        # The outline covers the window's whole width and every row but its last (a region from a
+        # box holds the box's interior).
+        if shown != "%dx%d" % (size[0], size[1] - 1):
             # Something else on the screen (the shell's bar, a notice): no place to tell.
             print("the screen shows %s, not the window alone" % box, file=sys.stderr, flush=True)
             return "unknown"
