@@ -151,7 +151,10 @@ if [ "$DESKTOP" = kwin ]; then
         wait_for pressed_picture 219 || fail "Close shows no pressed picture under the finger"
         pass "Close shows its pressed picture while the finger is down"
         touch_cancel
-        wait_for normal_picture 219 || fail "after the desktop's cancel Close still shows its pressed picture"
+        wait_for normal_picture 219 || {
+            app_running || fail "the desktop's cancel of a touch on Close ended the program"
+            fail "after the desktop's cancel Close still shows its pressed picture"
+        }
         pass "after the desktop's cancel Close shows its normal picture"
         app_running || fail "the desktop's cancel of a touch on Close ended the program"
         locate
