@@ -1,5 +1,5 @@
 """Acts and looks in a GNOME Shell session as a user does, through the shell's own ways in; reads
-the commands of commands.py. Pointer, touch and keys go through one remote desktop session for the whole
+the commands of commands.py. Pointer and keys go through one remote desktop session for the whole
 run, with a screen cast of the monitor, which absolute pointer motion needs; pictures through the
 shell's screenshot interface, which answers only callers that own one of a few names; window
 sizes and states through its introspection interface, and a window's place from the screen, as
@@ -67,19 +67,6 @@ class Shell:
 
     def key(self, code, pressed):
         self.remote.NotifyKeyboardKeycode(dbus.UInt32(code), bool(pressed))
-
-    def touch(self, action, values):
-        """Finger ID down, moved or up on the screen cast's monitor; the remote desktop session has
-        no way for a test to cancel a touch as the shell would."""
-        if action == "down":
-            self.remote.NotifyTouchDown(self.stream, dbus.UInt32(values[0]), float(values[1]), float(values[2]))
-        elif action == "move":
-            self.remote.NotifyTouchMotion(self.stream, dbus.UInt32(values[0]), float(values[1]), float(values[2]))
-        elif action == "up":
-            self.remote.NotifyTouchUp(dbus.UInt32(values[0]))
-        else:
-            return "unsupported"
-        return "ok"
 
     def shot(self, path):
         shell = self.bus.get_object("org.gnome.Shell.Screenshot", "/org/gnome/Shell/Screenshot")
