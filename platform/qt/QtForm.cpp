@@ -11,6 +11,7 @@
 #include "accessibility/Accessibility.h"
 
 #include <QGuiApplication>
+#include <QInputDevice>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
@@ -88,6 +89,8 @@ void QtForm::buildWindow(const WindowDefinition& definition)
         pressGlobal_ = event->globalPosition().toPoint();
         pressScreen_ = event->globalPosition();
         pressButton_ = event->button();
+        pressByTouch_ = event->device() != nullptr &&
+                        event->device()->type() == QInputDevice::DeviceType::TouchScreen;
         raise(Name::MainWin, Event::MouseDown, toMouseArgs(event));
     });
     window_->onTouchCancelled([this] {
@@ -396,7 +399,7 @@ std::intptr_t QtForm::SendMessageA(WindowHandle window, unsigned message, std::u
 // The desktop's own move where it has one, else the window follows the pointer itself.
 void QtForm::startMove()
 {
-    if (StartSystemMove(window_->windowHandle(), pressScreen_, pressButton_))
+    if (StartSystemMove(window_->windowHandle(), pressScreen_, pressButton_, pressByTouch_))
         endPressAfterMove();
     else
         window_->followPointer();

@@ -98,6 +98,7 @@ class QtForm : public WindowingServices {
     QPoint pressGlobal_;
     QPointF pressScreen_; // unrounded, for the scale
     Qt::MouseButton pressButton_ = Qt::LeftButton;
+    bool pressByTouch_ = false; // the press Qt made of a finger's touch
 };
 
 } // namespace glimmox::qt

@@ -41,13 +41,13 @@ class LateReleaseWatch : public QObject {
 
 // On X11 the request carries the press's own place on the screen: Qt's idea of where a
 // reparented window sits can be stale, and a move started from it jumps.
-bool StartSystemMove(QWindow* window, QPointF pressScreen, Qt::MouseButton button)
+bool StartSystemMove(QWindow* window, QPointF pressScreen, Qt::MouseButton button, bool byTouch)
 {
     if (window == nullptr)
         return false;
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return window->startSystemMove();
-    if (!X11StartMove(window, pressScreen, xButton(button)))
+    if (!X11StartMove(window, pressScreen, xButton(button), byTouch))
         return false;
     window->installEventFilter(new LateReleaseWatch(window));
     return true;

@@ -68,12 +68,18 @@ QPointF scaledToRoot(QWindow* window, QPointF global)
 
 // The press in root-window pixels. Qt rounds the press's place to its own scaled pixels, so it
 // can be a device pixel or so off; where the pointer is still within that rounding, the pointer's
-// place is the press's.
-QPoint rootPosition(xcb_connection_t* c, xcb_window_t root, QWindow* window, QPointF global)
+// place is the press's. A finger's press is the finger's own place: the pointer that Xwayland
+// moves along with a touch can be a pixel short of it (its touch positions pass through a
+// 0-65535 range and are cut to whole pixels), and the window manager moves the window with the
+// finger from the place the request gives.
+QPoint rootPosition(xcb_connection_t* c, xcb_window_t root, QWindow* window, QPointF global,
+                    bool byTouch)
 {
     const QPointF scaled = scaledToRoot(window, global);
     const QPoint rounded(static_cast<int>(std::lround(scaled.x())),
                          static_cast<int>(std::lround(scaled.y())));
+    if (byTouch)
+        return rounded;
     Reply<xcb_query_pointer_reply_t> pointer(
         xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr), &std::free);
     if (!pointer)
@@ -113,7 +119,7 @@ void X11CancelMove(QWindow* window)
     xcb_flush(c);
 }
 
-bool X11StartMove(QWindow* window, QPointF globalPress, int button)
+bool X11StartMove(QWindow* window, QPointF globalPress, int button, bool byTouch)
 {
     xcb_connection_t* c = connection();
     if (c == nullptr || window == nullptr)
@@ -123,7 +129,7 @@ bool X11StartMove(QWindow* window, QPointF globalPress, int button)
     if (moveResize == XCB_ATOM_NONE || !managerSupports(c, root, moveResize))
         return false;
 
-    const QPoint press = rootPosition(c, root, window, globalPress);
+    const QPoint press = rootPosition(c, root, window, globalPress, byTouch);
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;

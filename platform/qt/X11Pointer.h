@@ -11,8 +11,9 @@ void X11UngrabPointer();
 
 // Asks the window manager to move the window with the pointer, as if its title bar had been
 // pressed with the given X button at globalPress (the press's place on the screen as Qt gives it,
-// whatever its scale). False where there is no X11 window manager that offers such moves.
-bool X11StartMove(QWindow* window, QPointF globalPress, int button);
+// whatever its scale), or by a finger there (byTouch). False where there is no X11 window manager
+// that offers such moves.
+bool X11StartMove(QWindow* window, QPointF globalPress, int button, bool byTouch);
 
 // Calls off a move asked for with X11StartMove that the window manager has not yet ended.
 void X11CancelMove(QWindow* window);

@@ -8,6 +8,11 @@ one line on its standard output:
   shot FILE           the whole screen into FILE
   window TITLE        "X Y W H MINIMISED" of the window with that title, or "none"
   restore TITLE       the window shown again if minimised and brought to the front; as window
+  touch down ID X Y   finger ID down at the logical point X, Y
+  touch move ID X Y   finger ID, down, to the logical point X, Y
+  touch up ID         finger ID lifted
+  touch cancel        every finger down taken back by the desktop, as for a gesture of its own;
+                      "unsupported" where the desktop has no way to
 """
 
 import sys
@@ -36,6 +41,9 @@ def serve(desktop):
                 desktop.key(code, pressed)
         elif command == "shot":
             answer = desktop.shot(args[0])
+        elif command == "touch":
+            touch = getattr(desktop, "touch", None)
+            answer = touch(args[0], [int(value) for value in args[1:]]) if touch else "unsupported"
         elif command in ("window", "restore"):
             answer = desktop.window(" ".join(args), command == "restore")
         elif command != "ready":

@@ -119,3 +119,48 @@ reference_pixel() {
     convert "$SESSION_DIR/reference.png" -crop "1x1+$1+$2" -depth 8 txt:- |
         sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
 }
+
+# A finger at window-relative logical points, through the desktop's own touch input.
+# touch_down X Y | touch_move X Y | touch_up | touch_cancel: finger 0 down, moved, lifted, or the
+# touch taken back by the desktop.
+touch_down() { touch_act down 0 $((WIN_X + $1)) $((WIN_Y + $2)); }
+touch_move() { touch_act move 0 $((WIN_X + $1)) $((WIN_Y + $2)); }
+touch_up() { touch_act up 0; }
+touch_cancel() { touch_act cancel; }
+touch_act() {
+    local answer
+    answer=$(session_drive touch "$@")
+    [ "$answer" = ok ] || fail "the desktop's driver did not touch ($*): $answer"
+}
+# tap X Y: a finger down and up again at one point, as quick as a hand's tap.
+tap() {
+    touch_down "$1" "$2"
+    sleep 0.1
+    touch_up
+}
+# finger_drag FROM_X FROM_Y BY_X BY_Y: a finger down, travelling in four steps, then lifted.
+finger_drag() {
+    local x=$1 y=$2 step
+    touch_down "$x" "$y"
+    for step in 1 2 3 4; do
+        sleep 0.1
+        # Each step from where the finger started, in the window's place of the touch-down.
+        touch_act move 0 $((WIN_X + x + $3 * step / 4)) $((WIN_Y + y + $4 * step / 4))
+    done
+    sleep 0.1
+    touch_up
+}
+
+# button_changed X: how many pixels of the 16x14 button at window-relative X differ from its
+# normal picture (as plain X11 shows it), from a new screenshot.
+BUTTON_TOP=10 BUTTON_SIZE=16x14
+button_changed() {
+    screenshot
+    convert "$SHOT" -crop "$BUTTON_SIZE+$((WIN_X + $1))+$((WIN_Y + BUTTON_TOP))" +repage \
+        "$SESSION_DIR/button.png"
+    convert "$SESSION_DIR/reference.png" -crop "$BUTTON_SIZE+$1+$BUTTON_TOP" +repage \
+        "$SESSION_DIR/button-normal.png"
+    differing "$SESSION_DIR/button.png" "$SESSION_DIR/button-normal.png"
+}
+pressed_picture() { [ "$(button_changed "$1")" != 0 ]; }
+normal_picture() { [ "$(button_changed "$1")" = 0 ]; }

@@ -1,5 +1,5 @@
 """Acts and looks in a KWin session as a user does, through the compositor's own ways in; reads
-the commands of commands.py. Pointer and keys go through the fake input protocol, one device for
+the commands of commands.py. Pointer, touch and keys go through the fake input protocol, one device for
 the whole run; pictures through the screenshot interface, as a binary PPM; windows through a
 script run inside the compositor.
 """
@@ -22,6 +22,8 @@ REGISTRY_ID = 2
 FIRST_FREE_ID = 3
 FAKE_INPUT = "org_kde_kwin_fake_input"
 AUTHENTICATE, BUTTON, MOTION_ABSOLUTE, KEYBOARD_KEY = 0, 2, 9, 10
+TOUCH_REQUESTS = {"down": 4, "move": 5, "up": 6, "cancel": 7}
+TOUCH_FRAME = 8
 DRIVER_NAME = "io.github.glimmox.TestDriver"
 SCRIPT_NAME = "glimmox-test-query"
 REPORT_TIMEOUT = 10  # seconds
@@ -138,6 +140,16 @@ class KWin:
 
     def key(self, code, pressed):
         self.wayland.request(KEYBOARD_KEY, code, pressed)
+
+    def touch(self, action, values):
+        """Finger ID down, moved or up (X and Y in 24.8 fixed point, then the frame that ends the
+        touch screen's report), or the compositor's cancel, which ends the sequence on its own."""
+        if len(values) == 3:
+            values = [values[0], values[1] * 256, values[2] * 256]
+        self.wayland.request(TOUCH_REQUESTS[action], *values)
+        if action != "cancel":
+            self.wayland.request(TOUCH_FRAME)
+        return "ok"
 
     def shot(self, path):
         screenshots = dbus.Interface(self.bus.get_object(self.kwin, "/org/kde/KWin/ScreenShot2"),
