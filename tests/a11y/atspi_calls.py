@@ -48,3 +48,27 @@ def wait_until(condition, what):
 def finish():
     if FAILURES:
         fail(f"{len(FAILURES)} checks failed")
+
+
+def find_frame():
+    """The program's frame on the bus, once the program is there with its controls."""
+    import pyatspi  # as late as this, so that each check chooses the Atspi version first
+
+    found = []
+
+    def look():
+        desktop = pyatspi.Registry.getDesktop(0)
+        found[:] = [app for app in desktop if app is not None and app.name == "glimmox"]
+        return found and found[0].childCount > 0
+
+    if not wait_until(look, "glimmox appeared on the accessibility bus"):
+        fail("glimmox never appeared on the accessibility bus")
+    return found[0][0]
+
+
+def find_boxes():
+    """The upper box, the lower box and the Close button."""
+    frame = find_frame()
+    boxes = [child for child in frame if child.getRoleName() == "text"]
+    buttons = [child for child in frame if child.getRoleName() == "push button"]
+    return boxes[0], boxes[1], [b for b in buttons if b.name == "Close"][0]

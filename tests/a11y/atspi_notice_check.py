@@ -10,7 +10,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-from atspi_calls import WAIT_S, call, check, expect_eq, fail, finish, wait_until  # noqa: E402
+from atspi_calls import WAIT_S, call, check, expect_eq, find_frame, finish  # noqa: E402
 
 TOO_LONG = "x" * 32768
 FITS = "fits"
@@ -49,18 +49,6 @@ def events_after(action, until):
             GLib.source_remove(source)
     return list(HEARD)
 
-
-def find_frame():
-    found = []
-
-    def look():
-        desktop = pyatspi.Registry.getDesktop(0)
-        found[:] = [app for app in desktop if app is not None and app.name == "glimmox"]
-        return found and found[0].childCount > 0
-
-    if not wait_until(look, "glimmox appeared on the accessibility bus"):
-        fail("glimmox never appeared on the accessibility bus")
-    return found[0][0]
 
 
 def notices(frame):

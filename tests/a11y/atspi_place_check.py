@@ -11,7 +11,7 @@ import time
 
 import pyatspi
 
-from atspi_calls import call, check, fail, finish, wait_until
+from atspi_calls import call, check, find_frame, finish, wait_until
 
 X, Y, WIDTH, HEIGHT, DPI = (int(value) for value in sys.argv[1:6])
 # The upper box's top-left corner in the window, in design pixels (96 dpi).
@@ -23,18 +23,6 @@ SETTLE_S = 3
 def dev(design):
     return design * DPI // 96
 
-
-def find_frame():
-    found = []
-
-    def look():
-        desktop = pyatspi.Registry.getDesktop(0)
-        found[:] = [app for app in desktop if app is not None and app.name == "glimmox"]
-        return found and found[0].childCount > 0
-
-    if not wait_until(look, "glimmox appeared on the accessibility bus"):
-        fail("glimmox never appeared on the accessibility bus")
-    return found[0][0]
 
 
 def extents(accessible):

@@ -13,7 +13,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 import atspi_text_edits  # noqa: E402
-from atspi_calls import CALL_TIMEOUT_MS, WAIT_S, call, check, expect_eq, fail, finish, wait_until  # noqa: E402
+from atspi_calls import CALL_TIMEOUT_MS, WAIT_S, call, check, expect_eq, find_boxes, finish, wait_until  # noqa: E402
 
 WINDOW, SHOT = sys.argv[1], sys.argv[2]
 EMOJI = "\U0001F600"
@@ -28,21 +28,6 @@ BOUNDARIES = {
 }
 NOTHING = ("", -1, -1)
 
-
-def find_boxes():
-    found = []
-
-    def look():
-        desktop = pyatspi.Registry.getDesktop(0)
-        found[:] = [app for app in desktop if app is not None and app.name == "glimmox"]
-        return found and found[0].childCount > 0
-
-    if not wait_until(look, "glimmox appeared on the accessibility bus"):
-        fail("glimmox never appeared on the accessibility bus")
-    frame = found[0][0]
-    boxes = [child for child in frame if child.getRoleName() == "text"]
-    buttons = [child for child in frame if child.getRoleName() == "push button"]
-    return boxes[0], boxes[1], [b for b in buttons if b.name == "Close"][0]
 
 
 def whole(text):

@@ -14,7 +14,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-from atspi_calls import CALL_TIMEOUT_MS, call, check, expect_eq, fail, finish, wait_until  # noqa: E402
+from atspi_calls import CALL_TIMEOUT_MS, call, check, expect_eq, find_boxes, finish, wait_until  # noqa: E402
 
 EMOJI = "\U0001F600"
 THUMB = "\U0001F44D\U0001F3FD"  # a thumb with a skin tone: two characters, one cluster
@@ -97,21 +97,6 @@ def replay(before, events):
             del text[place:place + length]
     return "".join(text)
 
-
-def find_boxes():
-    found = []
-
-    def look():
-        desktop = pyatspi.Registry.getDesktop(0)
-        found[:] = [app for app in desktop if app is not None and app.name == "glimmox"]
-        return found and found[0].childCount > 0
-
-    if not wait_until(look, "glimmox appeared on the accessibility bus"):
-        fail("glimmox never appeared on the accessibility bus")
-    frame = found[0][0]
-    boxes = [child for child in frame if child.getRoleName() == "text"]
-    buttons = [child for child in frame if child.getRoleName() == "push button"]
-    return boxes[0], boxes[1], [b for b in buttons if b.name == "Close"][0]
 
 
 def read(box):
