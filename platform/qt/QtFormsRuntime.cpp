@@ -28,7 +28,7 @@ void complain(const char* text, const QString& detail = QString())
     QString line = qt::SayBeforeStart(kContext, text).arg(QLatin1String(kProgram));
     if (!detail.isNull())
         line = line.arg(detail);
-    std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
 }
 
 // The display that was named but could not be opened, as one plain line.
