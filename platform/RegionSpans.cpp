@@ -14,8 +14,8 @@ constexpr int kSmallestCurve = 2;
 
 std::vector<SpanRow> rectangleSpans(int left, int top, int right, int bottom)
 {
-    // gdi32 turns a rectangle given back to front round, so a box one pixel wide or high, whose
-    // interior ends one before it starts, still covers one column or row on its other side.
+    // gdi32 turns a rectangle given back to front round, so an empty box, whose interior ends one
+    // before it starts, covers the column or row just before it.
     if (left > right)
         std::swap(left, right);
     if (top > bottom)
