@@ -9,8 +9,10 @@
 #include <QRegion>
 #include <QScreen>
 #include <QWindow>
+#include <private/qeventpoint_p.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace glimmox::qt {
 
@@ -166,8 +168,9 @@ int FormWindow::roomInOutline(int centre, int top, int rows) const
     return room;
 }
 
-// A cancelled touch goes to the native window only: no widget here takes touch events, so the
-// widgets see the touch as the mouse presses and releases Qt makes of it.
+// The native window hears of the pointer before the toolkit hands it to a control. A cancelled
+// touch goes to it only: no widget here takes touch events, so the widgets see the touch as the
+// mouse presses and releases Qt makes of it.
 void FormWindow::showEvent(QShowEvent*)
 {
     if (QWindow* native = windowHandle())
@@ -176,12 +179,40 @@ void FormWindow::showEvent(QShowEvent*)
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::TouchCancel && watched == windowHandle()) {
+    if (watched != windowHandle())
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::TouchCancel:
         stopFollowing();
         if (touchCancelled_)
             touchCancelled_();
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        toContainingPixel(static_cast<QMouseEvent*>(event));
+        break;
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Where a window pixel is drawn as more than one of the screen's (scale 2, or 1.5 drawn at 2), a
+// pointer in its right or lower half has a fractional place, which the toolkit rounds to pick the
+// control under it: the next pixel's. The pixel the point lies in is the one whose picture is
+// seen there, so the place is taken down to it before the toolkit looks. The screen place stays
+// exact for the moves that follow the pointer.
+void FormWindow::toContainingPixel(QMouseEvent* event)
+{
+    QEventPoint& point = event->point(0);
+    const QPointF place = point.position();
+    const QPointF pixel(std::floor(place.x()), std::floor(place.y()));
+    if (pixel == place)
+        return;
+    QMutableEventPoint::setPosition(point, pixel);
+    QMutableEventPoint::setScenePosition(point, point.scenePosition() - place + pixel);
 }
 
 void FormWindow::showNotice(const QString& text, QWidget* subject)

@@ -48,6 +48,7 @@ class FormWindow : public QWidget {
 
   private:
     void stopFollowing();
+    static void toContainingPixel(QMouseEvent* event);
     void paintBackground(QPainter& painter) const;
     int roomInOutline(int centre, int top, int rows) const;
 

@@ -81,6 +81,8 @@ class ImageControlTest : public QObject {
     void aHeldPressJoinsAnAssistiveClick();
     void aTouchActsAsAPressAndTheDesktopsCancelTakesItBack_data();
     void aTouchActsAsAPressAndTheDesktopsCancelTakesItBack();
+    void aPressLandsOnTheControlWhosePixelItIsIn_data();
+    void aPressLandsOnTheControlWhosePixelItIsIn();
 };
 
 void ImageControlTest::aChordIsOnePressThatActsOnceAtTheLastRelease_data()
@@ -235,6 +237,63 @@ void ImageControlTest::aTouchActsAsAPressAndTheDesktopsCancelTakesItBack()
     }
     QCOMPARE(acted[button], cancelled ? 0 : 1);
     QCOMPARE(pictures.of(button), normal);
+}
+
+void ImageControlTest::aPressLandsOnTheControlWhosePixelItIsIn_data()
+{
+    // Where, from the button's top-left or bottom-right corner pixel, in window pixels.
+    QTest::addColumn<Name>("button");
+    QTest::addColumn<bool>("fromTopLeft");
+    QTest::addColumn<QPointF>("offset");
+    QTest::addColumn<bool>("presses");
+    const std::pair<const char*, Name> buttons[] = {{"minimise", Name::Min},
+                                                    {"close", Name::CloseB}};
+    for (const auto& [name, button] : buttons) {
+        QTest::addRow("%s, left half of the pixel before it", name)
+            << button << true << QPointF(-0.75, 0) << false;
+        QTest::addRow("%s, right half of the pixel before it", name)
+            << button << true << QPointF(-0.5, 0) << false;
+        QTest::addRow("%s, lower half of the pixel above it", name)
+            << button << true << QPointF(0, -0.5) << false;
+        QTest::addRow("%s, its first pixel", name) << button << true << QPointF(0, 0) << true;
+        QTest::addRow("%s, right half of its last column", name)
+            << button << false << QPointF(0.5, 0) << true;
+        QTest::addRow("%s, lower right of its last pixel", name)
+            << button << false << QPointF(0.75, 0.5) << true;
+        QTest::addRow("%s, the pixel after it", name)
+            << button << false << QPointF(1, 0) << false;
+    }
+}
+
+// A window pixel drawn as two by two of the screen's gives the pointer half-pixel places; the
+// pixel a place lies in decides which control it presses, as the pictures show it.
+void ImageControlTest::aPressLandsOnTheControlWhosePixelItIsIn()
+{
+    QFETCH(Name, button);
+    QFETCH(bool, fromTopLeft);
+    QFETCH(QPointF, offset);
+    QFETCH(bool, presses);
+    // Far enough apart that no two presses make a double click.
+    static ulong timestamp = 0;
+    QtForm form(countingDefinition());
+    form.raise(Name::MainWin, Event::Load);
+    QVERIFY(QTest::qWaitForWindowExposed(form.window()));
+    const Pictures pictures(form);
+    const QString normal = button == Name::Min ? "min" : "close";
+    QWindow* native = form.window()->windowHandle();
+    QWidget* target = form.control(button);
+    const QRect box(target->mapTo(form.window(), QPoint(0, 0)), target->size());
+    const QPointF at = QPointF(fromTopLeft ? box.topLeft() : box.bottomRight()) + offset;
+    const QPointF global = at + QPointF(native->position());
+
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        native, timestamp += 10000, at, global, Qt::LeftButton, Qt::LeftButton,
+        QEvent::MouseButtonPress);
+    QCOMPARE(pictures.of(button), presses ? normal + " pressed" : normal);
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        native, timestamp += 10, at, global, Qt::NoButton, Qt::LeftButton,
+        QEvent::MouseButtonRelease);
+    QCOMPARE(acted[button], presses ? 1 : 0);
 }
 
 QTEST_MAIN(ImageControlTest)

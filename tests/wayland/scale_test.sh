@@ -43,6 +43,47 @@ for point in "20 53" "135 97" "250 53" "198 12" "236 20"; do
     pass "stone skin at $point"
 done
 
+# A press lands on the control whose picture is under it, to the screen's own pixel: the second
+# column of screen pixels of a window pixel belongs to that pixel, not to the next one.
+# press_late_half X Y: the pointer to the last screen pixel of window pixel X, Y, pressed there.
+press_late_half() {
+    POINTER_X=$(((WIN_X + $1) * SCALE + SCALE - 1)) POINTER_Y=$(((WIN_Y + $2) * SCALE + SCALE - 1))
+    session_pointer 0 $((POINTER_X - 1)) "$POINTER_Y"
+    sleep 0.05
+    session_pointer 0 "$POINTER_X" "$POINTER_Y"
+    sleep 0.05
+    press 1
+}
+MIN_X=201 CLOSE_X=219 BUTTON_Y=10 BUTTON_W=16
+# Centred, the window may sit half a layout pixel off the grid; the rows want it on a whole one.
+session_as swaymsg "[pid=$APP_PID] move position 100 100" >/dev/null
+sleep 0.5
+locate
+for edge in "$((MIN_X - 1)) $MIN_X the stone just before Minimise" \
+    "$((CLOSE_X - 1)) $CLOSE_X the stone just before Close"; do
+    read -r x picture_x what <<<"$edge"
+    before=$(geometry)
+    press_late_half "$x" 17
+    sleep 0.3
+    screenshot
+    expect_eq "$(wpixel "$picture_x" "$BUTTON_Y")" "255,255,255" \
+        "a press on $what leaves the button raised"
+    release
+    app_running || fail "a press on $what ended the program"
+    expect_eq "$(geometry)" "$before" "a press on $what moves nothing"
+done
+press_late_half $((MIN_X + BUTTON_W - 1)) 17
+expect_pixel "$MIN_X" "$BUTTON_Y" "0,0,0" "a press on Minimise's last column shows it sunken"
+release
+sleep 0.5
+app_running || fail "the program ended after minimise"
+# sway has no minimised state; a compositor that has one is asked for the window back.
+if ! locate || [ -z "$WIN_X" ]; then
+    session_as swaymsg "[pid=$APP_PID] focus" >/dev/null
+    sleep 0.3
+    locate
+fi
+
 pointer_at $((219 + 8)) 17
 press 1
 release
