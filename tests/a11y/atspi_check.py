@@ -14,6 +14,8 @@ from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 TIMEOUT_S = 10
+# Long enough for another window to open and take the keyboard, and for both to tell the bus.
+NEWS_WHILE_MS = 2000
 WINDOW = sys.argv[1]
 
 
@@ -87,6 +89,29 @@ def heard_activation(event):
     ACTIVATED.append((event.source.getRoleName(), event.source.name))
 
 
+WINDOW_NEWS = []
+
+
+def heard_window_news(event):
+    if event.source.getApplication().name == "glimmox":
+        WINDOW_NEWS.append(event.type.minor or event.type.major)
+
+
+def window_news_after(action):
+    """What the program's window told the bus of its activation in the while after action ran."""
+    loop = GLib.MainLoop()
+
+    def act():
+        WINDOW_NEWS.clear()
+        action()
+        return False
+
+    GLib.timeout_add(500, act)
+    GLib.timeout_add(500 + NEWS_WHILE_MS, loop.quit)
+    loop.run()
+    return list(WINDOW_NEWS)
+
+
 def activation_after(action):
     """The windows that told the bus they became active once action ran, with their names.
 
@@ -117,6 +142,7 @@ app = find_application()
 # Listening from here on: the program hears of a new listener through the bus, a while after it
 # registers, and must be on the bus to hear it.
 pyatspi.Registry.registerEventListener(heard_activation, "window:activate")
+pyatspi.Registry.registerEventListener(heard_window_news, "window:activate", "window:deactivate")
 expect_eq(app.childCount, 1, "the program shows one window")
 frame = app[0]
 expect_eq((frame.getRoleName(), frame.name), ("frame", "Glimmox"),
@@ -166,6 +192,15 @@ for button in (minimise, close):
     action = button.queryAction()
     expect_eq([action.getName(i) for i in range(action.nActions)], ["Press"],
               f"{button.name} offers one action, Press")
+
+# Another window opens and takes the keyboard, then closes and gives it back: the window tells of
+# each change once, as it happens.
+other = []
+news = window_news_after(
+    lambda: other.append(subprocess.Popen(["xmessage", "-center", "Another window"])))
+expect_eq(news, ["deactivate"], "another window opening deactivates the window, once")
+news = window_news_after(lambda: (other[0].terminate(), other[0].wait()))
+expect_eq(news, ["activate"], "the other window closing activates the window again, once")
 
 minimise.queryAction().doAction(0)
 wait_until(lambda: "Iconic" in window_state(), "pressing Minimise did not minimise the window")

@@ -1,5 +1,6 @@
 #include "TextChangeAnnouncer.h"
 
+#include "AccessibleFormWindow.h"
 #include "BusText.h"
 #include "CharacterOffsets.h"
 #include "EventListeners.h"
@@ -107,12 +108,13 @@ void TextChangeAnnouncer::install()
     TextBox::listenFirst(&TextChangeAnnouncer::settled);
 }
 
-// What is not announced here goes where it would have gone: to the toolkit's bridge, which is
-// reached with this handler set aside for the one event.
+// What is not announced here, nor the early word of the window's activation, goes where it would
+// have gone: to the toolkit's bridge, which is reached with this handler set aside for the one
+// event.
 void TextChangeAnnouncer::heard(QAccessibleEvent* event)
 {
     RangeExtentsService::standInFront();
-    if (announced(event))
+    if (AccessibleFormWindow::isEarlyActivationNews(event) || announced(event))
         return;
     QAccessible::installUpdateHandler(toolkitHandler);
     QAccessible::updateAccessibility(event);
