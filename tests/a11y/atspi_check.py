@@ -65,6 +65,11 @@ def fresh_states(accessible):
     return states(accessible)
 
 
+def numbers(state_set):
+    """States as the bus numbers them, in order: comparable whichever binding named them."""
+    return sorted(int(state) for state in state_set)
+
+
 def text_of(accessible):
     text = accessible.queryText()
     return text.getText(0, text.characterCount)
@@ -90,11 +95,21 @@ def heard_activation(event):
 
 
 WINDOW_NEWS = []
+ICONIFIED_NEWS = []
 
 
 def heard_window_news(event):
     if event.source.getApplication().name == "glimmox":
         WINDOW_NEWS.append(event.type.minor or event.type.major)
+
+
+def heard_for(ms):
+    """Lets the bus's news of the last while in, so that what this side keeps of the window is
+    brought up to date; false, to go on."""
+    loop = GLib.MainLoop()
+    GLib.timeout_add(ms, loop.quit)
+    loop.run()
+    return False
 
 
 def window_news_after(action):
@@ -143,6 +158,8 @@ app = find_application()
 # registers, and must be on the bus to hear it.
 pyatspi.Registry.registerEventListener(heard_activation, "window:activate")
 pyatspi.Registry.registerEventListener(heard_window_news, "window:activate", "window:deactivate")
+pyatspi.Registry.registerEventListener(lambda event: ICONIFIED_NEWS.append(event.detail1),
+                                       "object:state-changed:iconified")
 expect_eq(app.childCount, 1, "the program shows one window")
 frame = app[0]
 expect_eq((frame.getRoleName(), frame.name), ("frame", "Glimmox"),
@@ -193,6 +210,29 @@ for button in (minimise, close):
     expect_eq([action.getName(i) for i in range(action.nActions)], ["Press"],
               f"{button.name} offers one action, Press")
 
+shown_states = fresh_states(frame)
+minimise.queryAction().doAction(0)
+wait_until(lambda: "Iconic" in window_state(), "pressing Minimise did not minimise the window")
+ok("pressing Minimise minimises the window")
+wait_until(lambda: not {pyatspi.STATE_SHOWING, pyatspi.STATE_VISIBLE} & fresh_states(frame),
+           f"minimised, the frame still says it shows: {states(frame)}")
+ok("minimised, the frame neither shows nor is visible")
+expect_eq(numbers(fresh_states(frame) - {pyatspi.STATE_ACTIVE}),
+          numbers(shown_states - {pyatspi.STATE_SHOWING, pyatspi.STATE_VISIBLE,
+                                  pyatspi.STATE_ACTIVE} | {pyatspi.STATE_ICONIFIED}),
+          "minimised, the frame is iconified, its other states as they were")
+activated = activation_after(
+    lambda: subprocess.run(["xdotool", "windowactivate", WINDOW], check=True))
+if not activated:
+    fail("brought back, the window did not tell the bus it is active")
+expect_eq(set(activated), {("frame", "Glimmox")},
+          "brought back, the window tells the bus that the frame Glimmox is active")
+wait_until(lambda: heard_for(100) or pyatspi.STATE_ICONIFIED not in fresh_states(frame),
+           f"brought back, the frame still says it is iconified: {states(frame)}")
+expect_eq(numbers(fresh_states(frame)), numbers(shown_states),
+          "brought back, the frame's states are as they were before")
+expect_eq(ICONIFIED_NEWS, [1, 0], "the bus is told the frame is iconified, then no longer")
+
 # Another window opens and takes the keyboard, then closes and gives it back: the window tells of
 # each change once, as it happens.
 other = []
@@ -201,19 +241,6 @@ news = window_news_after(
 expect_eq(news, ["deactivate"], "another window opening deactivates the window, once")
 news = window_news_after(lambda: (other[0].terminate(), other[0].wait()))
 expect_eq(news, ["activate"], "the other window closing activates the window again, once")
-
-minimise.queryAction().doAction(0)
-wait_until(lambda: "Iconic" in window_state(), "pressing Minimise did not minimise the window")
-ok("pressing Minimise minimises the window")
-wait_until(lambda: not {pyatspi.STATE_SHOWING, pyatspi.STATE_VISIBLE} & fresh_states(frame),
-           f"minimised, the frame still says it shows: {states(frame)}")
-ok("minimised, the frame neither shows nor is visible")
-activated = activation_after(
-    lambda: subprocess.run(["xdotool", "windowactivate", WINDOW], check=True))
-if not activated:
-    fail("brought back, the window did not tell the bus it is active")
-expect_eq(set(activated), {("frame", "Glimmox")},
-          "brought back, the window tells the bus that the frame Glimmox is active")
 
 close.queryAction().doAction(0)
 ok("Close was pressed")

@@ -16,12 +16,12 @@ const QString kGetRegisteredEvents = QStringLiteral("GetRegisteredEvents");
 // with its detail left off takes in every event under it.
 const QString kTextChanged = QStringLiteral("object:textchanged");
 
-bool namesTextChanges(QString event)
+QString plainName(QString event)
 {
     event = event.toLower().remove(u'-');
     while (event.endsWith(u':'))
         event.chop(1);
-    return kTextChanged.startsWith(event) || event.startsWith(kTextChanged);
+    return event;
 }
 
 } // namespace
@@ -37,6 +37,11 @@ EventListeners::EventListeners(const QDBusConnection& bus)
 
 bool EventListeners::textChangesHeard(const QDBusConnection& bus)
 {
+    return heard(bus, kTextChanged);
+}
+
+bool EventListeners::heard(const QDBusConnection& bus, const QString& event)
+{
     // One for each connection to the bus (a new bus has listeners of its own), ended with the
     // application.
     static QPointer<EventListeners> listeners;
@@ -44,16 +49,28 @@ bool EventListeners::textChangesHeard(const QDBusConnection& bus)
         delete listeners;
         listeners = new EventListeners(bus);
     }
-    return listeners->textChanges_;
+    return listeners->hears(plainName(event));
+}
+
+// A listener for any of the event's kind, or for the event itself or part of it.
+bool EventListeners::hears(const QString& event) const
+{
+    if (everything_)
+        return true;
+    for (const QString& listened : events_)
+        if (event.startsWith(listened) || listened.startsWith(event))
+            return true;
+    return false;
 }
 
 void EventListeners::listenersChanged()
 {
     const QDBusMessage reply = bus_.call(
         QDBusMessage::createMethodCall(kRegistry, kRegistryPath, kRegistry, kGetRegisteredEvents));
+    events_.clear();
     // Without an answer, as the toolkit does: tell everything.
-    textChanges_ = reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty();
-    if (textChanges_)
+    everything_ = reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty();
+    if (everything_)
         return;
     const QDBusArgument events = reply.arguments().constFirst().value<QDBusArgument>();
     events.beginArray();
@@ -62,7 +79,7 @@ void EventListeners::listenersChanged()
         events.beginStructure();
         events >> client >> event;
         events.endStructure();
-        textChanges_ = textChanges_ || namesTextChanges(event);
+        events_.append(plainName(event));
     }
     events.endArray();
 }

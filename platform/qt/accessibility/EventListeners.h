@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QObject>
+#include <QStringList>
 
 namespace glimmox::qt {
 
@@ -13,6 +14,8 @@ class EventListeners : public QObject {
   public:
     // Whether any client listens for changes of text on this bus.
     static bool textChangesHeard(const QDBusConnection& bus);
+    // Whether any client listens for the event so named ("object:state-changed:iconified").
+    static bool heard(const QDBusConnection& bus, const QString& event);
 
   private slots:
     void listenersChanged();
@@ -20,8 +23,11 @@ class EventListeners : public QObject {
   private:
     explicit EventListeners(const QDBusConnection& bus);
 
+    bool hears(const QString& event) const;
+
     QDBusConnection bus_;
-    bool textChanges_ = false;
+    bool everything_ = false;
+    QStringList events_;
 };
 
 } // namespace glimmox::qt

@@ -1,6 +1,7 @@
 #include "RangeExtentsService.h"
 
 #include "AccessibleTextBox.h"
+#include "MinimisedFrame.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -86,6 +87,8 @@ bool RangeExtentsService::handleMessage(const QDBusMessage& message,
                 QList<QVariant>{range.x(), range.y(), range.width(), range.height()}));
         }
     }
+    if (MinimisedFrame::answered(message, connection))
+        return true;
     return bridge_ && bridge_->handleMessage(message, connection);
 }
 

@@ -5,9 +5,10 @@
 
 namespace glimmox::qt {
 
-// Answers the accessibility bus's question of where a range of a box's text is drawn, and hands
-// every other call on the bus to the toolkit's bridge. The bridge would ask the box for each
-// character's box in turn, up to the end of the range however far past the text it lies.
+// Answers the accessibility bus's question of where a range of a box's text is drawn (and, through
+// MinimisedFrame, of a minimised window's states), and hands every other call on the bus to the
+// toolkit's bridge. The bridge would ask the box for each character's box in turn, up to the end
+// of the range however far past the text it lies.
 class RangeExtentsService : public QDBusVirtualObject {
   public:
     // Stands in front of the bridge once the bridge serves the bus; until then, and when it is

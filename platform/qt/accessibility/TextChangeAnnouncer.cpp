@@ -4,6 +4,7 @@
 #include "BusText.h"
 #include "CharacterOffsets.h"
 #include "EventListeners.h"
+#include "MinimisedFrame.h"
 #include "RangeExtentsService.h"
 #include "TextChangeTracker.h"
 #include "platform/qt/TextBox.h"
@@ -119,6 +120,7 @@ void TextChangeAnnouncer::heard(QAccessibleEvent* event)
     QAccessible::installUpdateHandler(toolkitHandler);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(&TextChangeAnnouncer::heard);
+    MinimisedFrame::heard(event);
 }
 
 bool TextChangeAnnouncer::announced(QAccessibleEvent* event)
