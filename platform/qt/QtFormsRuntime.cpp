@@ -2,6 +2,7 @@
 #include "FormWindow.h"
 #include "InputMethodChoice.h"
 #include "QtForm.h"
+#include "ScreenFactor.h"
 #include "Speech.h"
 #include "platform/FormsRuntime.h"
 
@@ -103,6 +104,7 @@ int RunForms(const WindowDefinition& definition, int argc, char** argv)
     qInstallMessageHandler(previous);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.glimmox.Glimmox"));
     const qt::Speech speech;
+    qt::HoldPrimaryScreenFactor();
 
     qt::QtForm form(definition);
     form.raise(Name::MainWin, Event::Load);

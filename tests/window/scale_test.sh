@@ -18,20 +18,6 @@ print(up(round(4035 * $DPI / 1440)), up(round(1590 * $DPI / 1440)))")"
 read -r -a g <<<"$(geometry)"
 expect_eq "${g[2]}x${g[3]}" "${W}x${H}" "the window's size at $DPI dpi with $SETTING"
 
-# picture_pixel LEFT_TWIPS COLUMN ROW: where a pixel of a button's 16 by 14 picture is drawn, its
-# centre, in the window's device pixels; the button sits at LEFT_TWIPS, 150 twips.
-picture_pixel() {
-    python3 -c "
-import math
-tpp = 1440 / $DPI
-print(math.floor((round($1 / tpp) + $2 + 0.5) * $FACTOR), math.floor((round(150 / tpp) + $3 + 0.5) * $FACTOR))"
-}
 screenshot
-# Minimise: its bar and its black bottom-right corner; Close: the X's top-right end and the corner.
-for probe in "3015 5 9 the minimise bar" "3015 15 13 the minimise picture's corner" \
-    "3285 11 3 the end of the close X" "3285 15 13 the close picture's corner"; do
-    read -r left column row what <<<"$probe"
-    read -r px py <<<"$(picture_pixel "$left" "$column" "$row")"
-    expect_eq "$(wpixel "$px" "$py")" "0,0,0" "$what is drawn at $px,$py"
-done
+expect_whole_buttons "$DPI" "$FACTOR"
 keep_screenshot "scale-$DPI-${SETTING%%=*}-$FACTOR"

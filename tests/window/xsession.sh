@@ -143,3 +143,26 @@ expect_eq() {
 wait_for() { session_wait "$@"; }
 
 app_running() { kill -0 "$APP_PID" 2>/dev/null; }
+
+# expect_whole_buttons DPI FACTOR: in the last screenshot, both button pictures are whole, as the
+# window is laid out at DPI and drawn FACTOR times larger: Minimise's bar and its black
+# bottom-right corner, the Close X's top-right end and its corner.
+expect_whole_buttons() {
+    local probe left column row what px py
+    for probe in "3015 5 9 the minimise bar" "3015 15 13 the minimise picture's corner" \
+        "3285 11 3 the end of the close X" "3285 15 13 the close picture's corner"; do
+        read -r left column row what <<<"$probe"
+        read -r px py <<<"$(button_picture_pixel "$1" "$2" "$left" "$column" "$row")"
+        expect_eq "$(wpixel "$px" "$py")" "0,0,0" "$what is drawn at $px,$py"
+    done
+}
+
+# button_picture_pixel DPI FACTOR LEFT_TWIPS COLUMN ROW: where a pixel of a button's 16 by 14
+# picture is drawn, its centre, in the window's device pixels; the button sits at LEFT_TWIPS,
+# 150 twips.
+button_picture_pixel() {
+    python3 -c "
+import math
+tpp = 1440 / $1
+print(math.floor((round($3 / tpp) + $4 + 0.5) * $2), math.floor((round(150 / tpp) + $5 + 0.5) * $2))"
+}
