@@ -44,6 +44,8 @@ def replay(before, events):
     for kind, place, length, piece in events:
         if len(piece) != length:
             return f"an event says {length} characters of {piece!r}"
+        if not 0 <= place <= len(text):
+            return f"an event at {place}, outside a copy of {len(text)} characters"
         if kind == "insert":
             text[place:place] = list(piece)
         elif "".join(text[place:place + length]) != piece:

@@ -2,7 +2,10 @@
 converted and committed in both boxes, the caret rectangles the program gave the input method by
 the caret, and, with "all", rows whose text-changed events must replay to the box's text.
 
-Usage: ibus_check.py WATCH_LOG OFFSET place|all; the watcher's lines from OFFSET are this start's.
+Usage: ibus_check.py WATCH_LOG OFFSET place|all X Y; the watcher's lines from OFFSET are this
+start's, and X, Y is the window's place on the X server. The toolkit works out the caret's place
+on the screen and the boxes' extents on the bus from the same belief of where its window is, so
+only their places in the window are taken from the bus: the window's is the X server's.
 """
 
 import json
@@ -20,6 +23,7 @@ from atspi_calls import CALL_TIMEOUT_MS, call, check, expect_eq, fail, find_boxe
 from atspi_events import QUIET_S, events_of, heard, replay  # noqa: E402
 
 WATCH_LOG, OFFSET, ROWS = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+WINDOW_AT = (int(sys.argv[4]), int(sys.argv[5]))
 ENGINE_WAIT_S = 60  # the engine's first focus starts its Python program
 EMOJI = "\U0001F600"
 WORD = "nihongo"  # にほんご, converted to 日本語
@@ -99,15 +103,19 @@ def placed(upper, lower):
     rects = [tuple(line["cursor"]) for line in quiet_log()[before:] if "cursor" in line]
     if not rects:
         fail("the program gave the input method no caret rectangle")
+    frame = call("GetExtents", upper.parent.queryComponent().getExtents, pyatspi.DESKTOP_COORDS)
+    # From the toolkit's places to the screen's: by where the X server has the window.
+    dx, dy = WINDOW_AT[0] - frame.x, WINDOW_AT[1] - frame.y
     extents = call("GetExtents", upper.queryComponent().getExtents, pyatspi.DESKTOP_COORDS)
-    box = (extents.x, extents.y, extents.width, extents.height)
+    box = (extents.x + dx, extents.y + dy, extents.width, extents.height)
     text = upper.queryText()
     x, y, width, height = call("GetCharacterExtents", text.getCharacterExtents,
                                len(CONVERTED) - 1, pyatspi.DESKTOP_COORDS)
-    caret, middle = x + width, y + height // 2
+    caret, middle = x + width + dx, y + height // 2 + dy
     last = rects[-1]
-    print(f"place: upper box {box}; caret at x {caret}, line middle at y {middle}; "
-          f"{len(rects)} caret rectangles, the last {last}")
+    print(f"place: window at {WINDOW_AT}, {frame.x},{frame.y} as the toolkit believes; upper box "
+          f"{box}; caret at x {caret}, line middle at y {middle}; {len(rects)} caret rectangles, "
+          f"the last {last}")
     outside = [rect for rect in rects if not middle_inside(rect, box)]
     expect_eq(outside, [], "every caret rectangle given to the input method lies in the upper box")
     check(last[0] <= caret < last[0] + last[2] and last[1] <= middle < last[1] + last[3],

@@ -46,7 +46,9 @@ for start in $(seq "$STARTS"); do
     start_app "$PROGRAM"
     rows=place
     [ "$start" -gt 1 ] || rows=all
-    if timeout "$CHECK_TIMEOUT_S" "$PYTHON" "$HERE/ibus_check.py" "$WATCH_LOG" "$from" "$rows"; then
+    # shellcheck disable=SC2046 # the place is two words
+    if timeout "$CHECK_TIMEOUT_S" "$PYTHON" "$HERE/ibus_check.py" "$WATCH_LOG" "$from" "$rows" \
+        $(geometry | cut -d" " -f1,2); then
         placed=$((placed + 1))
     else
         echo "start $start: failed"
