@@ -36,7 +36,10 @@ WATCH_LOG=$WORK/ibus-watch.log
 : >"$WATCH_LOG"
 coproc WATCH { exec "$PYTHON" "$HERE/ibus_watch.py" "$WATCH_LOG"; }
 PIDS+=($!)
-read -r -t 30 ready <&"${WATCH[0]}" && [ "$ready" = ready ] || fail "the IBus bus could not be watched"
+WATCH_READY_S=30
+if ! read -r -t "$WATCH_READY_S" ready <&"${WATCH[0]}" || [ "$ready" != ready ]; then
+    fail "the IBus bus could not be watched"
+fi
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 placed=0
@@ -52,7 +55,10 @@ for start in $(seq "$STARTS"); do
         placed=$((placed + 1))
     else
         echo "start $start: failed"
-        [ -z "${ARTIFACTS:-}" ] || { mkdir -p "$ARTIFACTS" && import -window root "$ARTIFACTS/ibus-start-$start.png"; }
+        if [ -n "${ARTIFACTS:-}" ]; then
+            mkdir -p "$ARTIFACTS"
+            import -window root "$ARTIFACTS/ibus-start-$start.png"
+        fi
     fi
     kill "$APP_PID" 2>/dev/null || true
     wait "$APP_PID" 2>/dev/null || true
