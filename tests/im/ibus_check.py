@@ -59,9 +59,17 @@ def mirrored(upper, lower, value, what):
     return wait_until(lambda: read(upper) == value and read(lower) == shown, what)
 
 
-def type_word(keys):
+def type_letters():
     subprocess.run(["xdotool", "type", "--delay", "100", WORD], check=True)
+
+
+def press(keys):
     subprocess.run(["xdotool", "key", "--delay", "150", *keys], check=True)
+
+
+def type_word(keys):
+    type_letters()
+    press(keys)
 
 
 def engine_focused():
@@ -97,7 +105,13 @@ def placed(upper, lower):
     last one, after the commit, holds the caret, at the end of the word."""
     mirrored(upper, lower, "", "the upper box starts empty")
     before = len(watched())
-    type_word(CONVERT_AND_COMMIT)
+    type_letters()
+    # The preedit is drawn in the upper box but is not its text yet: neither box holds it.
+    preedit = [line for line in quiet_log()[before:] if "cursor" in line]
+    check(len(preedit) > 0 and read(upper) == "" and read(lower) == "",
+          f"while {WORD} is being typed, the input method is told the caret "
+          f"({len(preedit)} times) and both boxes' text stays empty")
+    press(CONVERT_AND_COMMIT)
     mirrored(upper, lower, CONVERTED, f"{WORD} converted and committed reads {CONVERTED} in the "
                                       f"upper box and {CONVERTED[::-1]} in the lower")
     rects = [tuple(line["cursor"]) for line in quiet_log()[before:] if "cursor" in line]
