@@ -20,6 +20,10 @@
 #   session_gnome                a headless GNOME Shell (one 1280x1024 virtual monitor) with its
 #                                Xwayland, a plain background in the session's colour, a system bus
 #                                and PipeWire of its own, run as session_kwin runs KWin
+#   session_ibus ENGINE [KEYFILE]
+#                                an ibus-daemon of the session's own with ENGINE, its settings in
+#                                the session's folder, preset from KEYFILE; exports IBUS_ADDRESS
+#                                and QT_IM_MODULE=ibus
 #   session_drive COMMAND        one command to the desktop's driver (tests/desktops/); prints its
 #                                answer
 #   session_as COMMAND...        runs COMMAND in the Wayland session, as its user, in a clean
@@ -160,3 +164,5 @@ source "$SESSION_PARTS/x11.sh"
 source "$SESSION_PARTS/sway.sh"
 # shellcheck source=session/desktops.sh
 source "$SESSION_PARTS/desktops.sh"
+# shellcheck source=session/ibus.sh
+source "$SESSION_PARTS/ibus.sh"

@@ -15,10 +15,10 @@ from gi.repository import Atspi, Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 from atspi_calls import CALL_TIMEOUT_MS, call, check, expect_eq, find_boxes, finish, wait_until  # noqa: E402
+from atspi_events import events_of, heard, replay  # noqa: E402
 
 EMOJI = "\U0001F600"
 THUMB = "\U0001F44D\U0001F3FD"  # a thumb with a skin tone: two characters, one cluster
-QUIET_S = 1.5  # how long after the last event a row's events are taken to be all there are
 
 # name, text, caret (in characters), keys, text after, events of the upper box (kind, place, text)
 KEYS = [
@@ -51,53 +51,6 @@ UNDO = [
      f"Hi you{EMOJI}", [("delete", 6, EMOJI), ("insert", 6, EMOJI)]),
     ("Ctrl+Shift+Z deletes it again", ["ctrl+shift+z"], "Hi you", [("delete", 6, EMOJI)]),
 ]
-
-HEARD = []
-
-
-def heard(event):
-    if event.source.name == "Text":
-        HEARD.append((event.type.minor, event.detail1, event.detail2, event.any_data))
-
-
-def events_of(action):
-    """The upper box's text events from the action until they stop coming."""
-    loop = GLib.MainLoop()
-    state = {"count": -1}
-
-    def act():
-        HEARD.clear()
-        action()
-        return False
-
-    def quiet():
-        if len(HEARD) == state["count"]:
-            loop.quit()
-            return False
-        state["count"] = len(HEARD)
-        return True
-
-    GLib.timeout_add(300, act)
-    GLib.timeout_add(int(QUIET_S * 1000), quiet)
-    loop.run()
-    return list(HEARD)
-
-
-def replay(before, events):
-    text = list(before)
-    for kind, place, length, piece in events:
-        if len(piece) != length:
-            return f"an event says {length} characters of {piece!r}"
-        if kind == "insert":
-            text[place:place] = list(piece)
-        elif "".join(text[place:place + length]) != piece:
-            return f"a deletion of {piece!r} at {place} where the copy holds " \
-                   f"{''.join(text[place:place + length])!r}"
-        else:
-            del text[place:place + length]
-    return "".join(text)
-
-
 
 def read(box):
     return call("GetText", box.queryText().getText, 0, -1)
