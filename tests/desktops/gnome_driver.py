@@ -1,6 +1,7 @@
 """Acts and looks in a GNOME Shell session as a user does, through the shell's own ways in; reads
-the commands of commands.py. Pointer and keys go through one remote desktop session for the whole
-run, with a screen cast of the monitor, which absolute pointer motion needs; pictures through the
+the commands of commands.py. Pointer, touch and keys go through one remote desktop session for the
+whole run, with a screen cast of the monitor, which absolute pointer motion and touch need (the
+session has no way to cancel a touch); pictures through the
 shell's screenshot interface, which answers only callers that own one of a few names; window
 sizes and states through its introspection interface, and a window's place from the screen, as
 the bounding box of what is not the desktop (the window beneath the program, full screen, hides
@@ -94,6 +95,18 @@ class Shell:
 
     def key(self, code, pressed):
         self.remote.NotifyKeyboardKeycode(dbus.UInt32(code), bool(pressed))
+
+    def touch(self, action, values):
+        """Finger ID down, moved or up, at logical points of the cast monitor."""
+        if action == "cancel":
+            return "unsupported"
+        slot = dbus.UInt32(values[0])
+        if action == "up":
+            self.remote.NotifyTouchUp(slot)
+        else:
+            notify = self.remote.NotifyTouchDown if action == "down" else self.remote.NotifyTouchMotion
+            notify(self.stream, slot, float(values[1]), float(values[2]))
+        return "ok"
 
     def shot(self, path):
         shell = self.bus.get_object("org.gnome.Shell.Screenshot", "/org/gnome/Shell/Screenshot")
