@@ -1,13 +1,13 @@
 #include "FormWindow.h"
 
 #include "NoticeLabel.h"
+#include "X11Pointer.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
-#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -26,19 +26,12 @@ constexpr int kSmallestNoticePixels = 6;
 // Room kept clear on either side of the notice's line, inside its box and inside the outline.
 constexpr int kNoticeMargin = 2;
 
-// Xwayland names its outputs so.
-constexpr QLatin1String kXwaylandOutput("XWAYLAND");
-
 // On X11 the server cuts the window to its outline. A Wayland compositor takes the outline for
 // input only and shows all that the window paints, and so it does with a window that Xwayland
 // hands it: there the window is translucent and paints nothing outside its outline.
 bool outlineIsPainted()
 {
-    const QString platform = QGuiApplication::platformName();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return platform.startsWith(QLatin1String("wayland")) ||
-           (platform == QLatin1String("xcb") && screen != nullptr &&
-            screen->name().startsWith(kXwaylandOutput));
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || X11OnXwayland();
 }
 
 } // namespace
@@ -174,13 +167,16 @@ void FormWindow::showEvent(QShowEvent*)
         native->installEventFilter(this);
 }
 
+// A finger's lift ends the move where the finger's last motion left the window. The lift has no
+// place of its own: Xwayland gives it the last motion's place within the window, wherever the
+// window has gone since, and Qt moves the pointer there before the release.
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::TouchCancel && watched == windowHandle()) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::TouchCancel || type == QEvent::TouchEnd) && watched == windowHandle())
         stopFollowing();
-        if (touchCancelled_)
-            touchCancelled_();
-    }
+    if (type == QEvent::TouchCancel && watched == windowHandle() && touchCancelled_)
+        touchCancelled_();
     return QWidget::eventFilter(watched, event);
 }
 
