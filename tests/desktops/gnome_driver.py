@@ -31,6 +31,9 @@ OVERVIEW_TIMEOUT = 60  # seconds the shell may take to show its overview once st
 ESCAPE_PAUSE = 2  # seconds for the overview to go once Escape is pressed
 RESTORE_TIMEOUT = 20  # seconds the shell may take to bring a window to the front
 X11_CLIENT = 1  # the introspection interface's client type of an Xwayland window
+# Where the driver's first touch goes, on the desktop's background: the screen's bottom-right
+# corner, away from the corner where the shell opens its overview.
+FIRST_TOUCH = (1279, 1023)
 
 
 class Shell:
@@ -64,6 +67,14 @@ class Shell:
         loop.run()
         GLib.source_remove(timeout)
         self.leave_overview()
+        self.make_touchscreen()
+
+    def make_touchscreen(self):
+        """The shell makes the session's touch screen at its first touch and tells the clients of
+        it only then, too late for that touch. One touch now, before any program of the test
+        starts, makes it once and for all."""
+        self.touch("down", [0, *FIRST_TOUCH])
+        self.touch("up", [0])
 
     def overview_shown(self):
         shell = self.bus.get_object("org.gnome.Shell", "/org/gnome/Shell")
