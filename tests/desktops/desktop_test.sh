@@ -104,11 +104,6 @@ expect_eq "$(output_text)" 'nim retfa' "the window answers after minimise"
 
 # A finger does what the pointer does, through the desktop's own touch input.
 park_pointer
-if [ "$MODE" = x11 ]; then
-    # The first touch that GNOME Shell hands its Xwayland reaches no X11 client: one on the
-    # stone, which moves nothing, comes first.
-    tap 20 53
-fi
 # A tap on a box focuses it: the upper box takes the typing, and the lower box, tapped,
 # selects all of it as a click does.
 tap 120 40
@@ -170,6 +165,21 @@ else
     echo "note: a touch on Close that the desktop cancels is left out: through Xwayland" \
         "$(Xwayland -version 2>&1 | sed -n "s/.*Xwayland Version \([^ ]*\).*/\1/p") it ends as a lift"
 fi
+
+# A finger slid off Close before its lift takes the press back: the normal picture returns, and
+# the window stays (the mouse's release acts wherever it comes, a finger's does not).
+touch_down $((219 + 8)) 17
+wait_for pressed_picture 219 || fail "Close shows no pressed picture under the finger"
+pass "Close shows its pressed picture while the finger is down"
+touch_move 120 95
+sleep 0.1
+touch_up
+wait_for normal_picture 219 || {
+    app_running || fail "a finger slid off Close and lifted ended the program"
+    fail "after a finger slid off Close and lifted Close still shows its pressed picture"
+}
+app_running || fail "a finger slid off Close and lifted ended the program"
+pass "a finger slid off Close and lifted: Close shows its normal picture, and the window stays"
 
 # Close: the program ends with status 0.
 wclick $((219 + 8)) 17
