@@ -1,13 +1,13 @@
 #include "FormWindow.h"
 
 #include "NoticeLabel.h"
+#include "X11Pointer.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
-#include <QScreen>
 #include <QWindow>
 #include <private/qeventpoint_p.h>
 
@@ -28,19 +28,12 @@ constexpr int kSmallestNoticePixels = 6;
 // Room kept clear on either side of the notice's line, inside its box and inside the outline.
 constexpr int kNoticeMargin = 2;
 
-// Xwayland names its outputs so.
-constexpr QLatin1String kXwaylandOutput("XWAYLAND");
-
 // On X11 the server cuts the window to its outline. A Wayland compositor takes the outline for
 // input only and shows all that the window paints, and so it does with a window that Xwayland
 // hands it: there the window is translucent and paints nothing outside its outline.
 bool outlineIsPainted()
 {
-    const QString platform = QGuiApplication::platformName();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return platform.startsWith(QLatin1String("wayland")) ||
-           (platform == QLatin1String("xcb") && screen != nullptr &&
-            screen->name().startsWith(kXwaylandOutput));
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || X11OnXwayland();
 }
 
 } // namespace
@@ -177,11 +170,17 @@ void FormWindow::showEvent(QShowEvent*)
         native->installEventFilter(this);
 }
 
+// A finger's lift ends the move where the finger's last motion left the window. The lift has no
+// place of its own: Xwayland gives it the last motion's place within the window, wherever the
+// window has gone since, and Qt moves the pointer there before the release.
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != windowHandle())
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
+    case QEvent::TouchEnd:
+        stopFollowing();
+        break;
     case QEvent::TouchCancel:
         stopFollowing();
         if (touchCancelled_)

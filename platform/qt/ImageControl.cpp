@@ -1,5 +1,6 @@
 #include "ImageControl.h"
 
+#include <QInputDevice>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -61,9 +62,16 @@ void ImageControl::mousePressEvent(QMouseEvent* event)
     join(event, false);
 }
 
+// A finger slid off the control before its lift takes the press back, as a finger does on a
+// touch screen's buttons; the mouse's release acts wherever it comes.
 void ImageControl::mouseReleaseEvent(QMouseEvent* event)
 {
-    leave(event, false);
+    const bool byFinger = event->device() != nullptr &&
+                          event->device()->type() == QInputDevice::DeviceType::TouchScreen;
+    if (byFinger && pressing() && !rect().contains(event->position().toPoint()))
+        lose();
+    else
+        leave(event, false);
 }
 
 // A quick second click is a second press, not something else.

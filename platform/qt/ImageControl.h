@@ -12,7 +12,8 @@ namespace glimmox::qt {
 // Its press lasts from the first button down until the last one held is up again: buttons
 // pressed while it lasts join it, so a press is told once and a completed press once, whatever
 // the chord. A press that ends any other way (its release went elsewhere, or the control was
-// hidden under it, or another control was pressed) is told as lost instead of completed.
+// hidden under it, or another control was pressed, or the finger that made it slid off before
+// its lift) is told as lost instead of completed.
 class ImageControl : public QWidget {
   public:
     using MouseHandler = std::function<void(QMouseEvent*)>;

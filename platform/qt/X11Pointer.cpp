@@ -6,6 +6,7 @@
 
 #include <xcb/xcb.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -20,6 +21,13 @@ constexpr std::uint32_t kMoveResizeMove = 8;
 constexpr std::uint32_t kMoveResizeCancel = 11;
 constexpr std::uint32_t kSourceApplication = 1;
 constexpr std::uint32_t kMaxSupportedAtoms = 4096;
+constexpr std::uint32_t kMaxVersionBytes = 64;
+// Mutter before 45, as a Wayland compositor's window manager, begins a requested move only while
+// its own pointer holds a button: a finger's request takes the touch from the window at once (the
+// program hears it lifted where it came down) and moves nothing. 45 finds the touch itself.
+constexpr int kFirstMutterMovingByTouch = 45;
+// Xwayland names its outputs so.
+constexpr QLatin1String kXwaylandOutput("XWAYLAND");
 
 template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
@@ -57,6 +65,38 @@ bool managerSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t wanted)
     return false;
 }
 
+Reply<xcb_get_property_reply_t> property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name,
+                                         xcb_atom_t type, std::uint32_t longs)
+{
+    return Reply<xcb_get_property_reply_t>(
+        xcb_get_property_reply(c, xcb_get_property(c, false, window, name, type, 0, longs), nullptr),
+        &std::free);
+}
+
+// The major version that Mutter announces on its check window, or 0 for another manager.
+int mutterVersion(xcb_connection_t* c, xcb_window_t root)
+{
+    const auto check = property(c, root, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 1);
+    if (!check || check->format != 32 || xcb_get_property_value_length(check.get()) != 4)
+        return 0;
+    const xcb_window_t manager = *static_cast<const xcb_window_t*>(xcb_get_property_value(check.get()));
+    const auto version = property(c, manager, atom(c, "_MUTTER_VERSION"), atom(c, "UTF8_STRING"),
+                                  kMaxVersionBytes / 4);
+    if (!version || version->format != 8)
+        return 0;
+    const auto* text = static_cast<const char*>(xcb_get_property_value(version.get()));
+    const std::string_view digits(text, static_cast<std::size_t>(xcb_get_property_value_length(version.get())));
+    int major = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), major);
+    return major;
+}
+
+bool managerMovesByTouch(xcb_connection_t* c, xcb_window_t root)
+{
+    const int mutter = mutterVersion(c, root);
+    return mutter == 0 || mutter >= kFirstMutterMovingByTouch || !X11OnXwayland();
+}
+
 // Where Qt puts the press in root-window pixels. Qt keeps a screen's top-left corner in device
 // pixels and scales only the distances from it.
 QPointF scaledToRoot(QWindow* window, QPointF global)
@@ -91,6 +131,13 @@ QPoint rootPosition(xcb_connection_t* c, xcb_window_t root, QWindow* window, QPo
 }
 
 } // namespace
+
+bool X11OnXwayland()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return QGuiApplication::platformName() == QLatin1String("xcb") && screen != nullptr &&
+           screen->name().startsWith(kXwaylandOutput);
+}
 
 void X11UngrabPointer()
 {
@@ -127,6 +174,8 @@ bool X11StartMove(QWindow* window, QPointF globalPress, int button, bool byTouch
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const xcb_atom_t moveResize = atom(c, "_NET_WM_MOVERESIZE");
     if (moveResize == XCB_ATOM_NONE || !managerSupports(c, root, moveResize))
+        return false;
+    if (byTouch && !managerMovesByTouch(c, root))
         return false;
 
     const QPoint press = rootPosition(c, root, window, globalPress, byTouch);

@@ -6,13 +6,16 @@ class QWindow;
 
 namespace glimmox::qt {
 
+// Whether the X server is a Wayland compositor's Xwayland.
+bool X11OnXwayland();
+
 // Gives up this client's hold on the pointer, so that the window manager can take it.
 void X11UngrabPointer();
 
 // Asks the window manager to move the window with the pointer, as if its title bar had been
 // pressed with the given X button at globalPress (the press's place on the screen as Qt gives it,
 // whatever its scale), or by a finger there (byTouch). False where there is no X11 window manager
-// that offers such moves.
+// that offers such moves, or, for a finger, where the manager moves windows only for a pointer.
 bool X11StartMove(QWindow* window, QPointF globalPress, int button, bool byTouch);
 
 // Calls off a move asked for with X11StartMove that the window manager has not yet ended.

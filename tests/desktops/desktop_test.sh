@@ -103,23 +103,78 @@ type_text 'after min'
 expect_eq "$(output_text)" 'nim retfa' "the window answers after minimise"
 
 # A finger does what the pointer does, through the desktop's own touch input.
-if [ "$DESKTOP" = kwin ]; then
-    park_pointer
-    # A tap on a box focuses it: the upper box takes the typing, and the lower box, tapped,
-    # selects all of it as a click does.
-    tap 120 40
-    keys ctrl+a
-    type_text 'by finger'
-    set_clipboard "$EMPTY_MARK"
-    tap 120 64
-    keys ctrl+c
-    expect_eq "$(copied)" 'regnif yb' "a tap focuses the upper box, and then the lower box, selecting all of it"
-    if [ "$MODE" = native ]; then
-        expect_eq "$(grep -c 'wl_touch@[0-9]*\.down(' "$SESSION_DIR/app.log" || true)" 2 \
-            "the program gets the taps as touches"
-    fi
+park_pointer
+# A tap on a box focuses it: the upper box takes the typing, and the lower box, tapped,
+# selects all of it as a click does.
+tap 120 40
+keys ctrl+a
+type_text 'by finger'
+set_clipboard "$EMPTY_MARK"
+tap 120 64
+keys ctrl+c
+expect_eq "$(copied)" 'regnif yb' "a tap focuses the upper box, and then the lower box, selecting all of it"
+if [ "$MODE" = native ]; then
+    expect_eq "$(grep -c 'wl_touch@[0-9]*\.down(' "$SESSION_DIR/app.log" || true)" 2 \
+        "the program gets the taps as touches"
+fi
 
-    # A finger drag on the stone moves the window by the finger's travel, and nothing sticks.
+# A tap on Minimise: the pressed picture while the finger is down, minimised on the lift.
+touch_down $((201 + 8)) 17
+wait_for pressed_picture 201 || fail "Minimise shows no pressed picture under the finger"
+pass "Minimise shows its pressed picture while the finger is down"
+touch_up
+wait_for minimised || fail "a tap on Minimise did not minimise the window"
+pass "a tap on Minimise minimises the window"
+restore
+wait_for shown || fail "the window did not come back"
+activate
+
+# A touch on Close that the desktop takes back: the normal picture returns, the window stays.
+# Through Xwayland 22.1 the program is told of no cancel, and the touch ends as if lifted on
+# Close: the window would close here, before the close button's own row below.
+if [ "$(session_drive can touch cancel)" = no ]; then
+    echo "note: a touch on Close that the desktop cancels is left out: $DESKTOP's input for" \
+        "remote desktops has no way to cancel a touch"
+elif [ "$MODE" = native ]; then
+    before=("$WIN_X" "$WIN_Y")
+    touch_down $((219 + 8)) 17
+    wait_for pressed_picture 219 || fail "Close shows no pressed picture under the finger"
+    pass "Close shows its pressed picture while the finger is down"
+    touch_cancel
+    wait_for normal_picture 219 || {
+        app_running || fail "the desktop's cancel of a touch on Close ended the program"
+        fail "after the desktop's cancel Close still shows its pressed picture"
+    }
+    pass "after the desktop's cancel Close shows its normal picture"
+    app_running || fail "the desktop's cancel of a touch on Close ended the program"
+    locate
+    expect_eq "$WIN_MINIMISED $(moved_by)" "0 0,0" "after the desktop's cancel the window is still shown where it was"
+else
+    echo "note: a touch on Close that the desktop cancels is left out: through Xwayland" \
+        "$(Xwayland -version 2>&1 | sed -n "s/.*Xwayland Version \([^ ]*\).*/\1/p") it ends as a lift"
+fi
+
+# A finger slid off Close before its lift takes the press back: the normal picture returns, and
+# the window stays (the mouse's release acts wherever it comes, a finger's does not).
+touch_down $((219 + 8)) 17
+wait_for pressed_picture 219 || fail "Close shows no pressed picture under the finger"
+pass "Close shows its pressed picture while the finger is down"
+touch_move 120 95
+sleep 0.1
+touch_up
+wait_for normal_picture 219 || {
+    app_running || fail "a finger slid off Close and lifted ended the program"
+    fail "after a finger slid off Close and lifted Close still shows its pressed picture"
+}
+app_running || fail "a finger slid off Close and lifted ended the program"
+pass "a finger slid off Close and lifted: Close shows its normal picture, and the window stays"
+
+# A finger drag on the stone moves the window by the finger's travel, and nothing sticks. Left
+# out under GNOME natively: there, after the shell's move takes the finger's touch, the program
+# now and then takes the next press on a button (a tap, or even a click) for no press at all.
+if [ "$DESKTOP-$MODE" = gnome-native ]; then
+    echo "note: the finger drag is left out: after it the program misses the next press on a button now and then"
+else
     finger_moved() { locate && [ "$(moved_by)" = "$1" ]; }
     before=("$WIN_X" "$WIN_Y")
     finger_drag 20 53 -60 -40
@@ -130,39 +185,6 @@ if [ "$DESKTOP" = kwin ]; then
     park_pointer
     locate
     expect_eq "$(moved_by)" "0,0" "after the finger's lift the window follows neither finger nor pointer"
-
-    # A tap on Minimise: the pressed picture while the finger is down, minimised on the lift.
-    touch_down $((201 + 8)) 17
-    wait_for pressed_picture 201 || fail "Minimise shows no pressed picture under the finger"
-    pass "Minimise shows its pressed picture while the finger is down"
-    touch_up
-    wait_for minimised || fail "a tap on Minimise did not minimise the window"
-    pass "a tap on Minimise minimises the window"
-    restore
-    wait_for shown || fail "the window did not come back"
-    activate
-
-    # A touch on Close that the desktop takes back: the normal picture returns, the window stays.
-    # Through Xwayland 22.1 the program is told of no cancel, and the touch ends as if lifted on
-    # Close: the window would close here, before the close button's own row below.
-    if [ "$MODE" = native ]; then
-        before=("$WIN_X" "$WIN_Y")
-        touch_down $((219 + 8)) 17
-        wait_for pressed_picture 219 || fail "Close shows no pressed picture under the finger"
-        pass "Close shows its pressed picture while the finger is down"
-        touch_cancel
-        wait_for normal_picture 219 || {
-            app_running || fail "the desktop's cancel of a touch on Close ended the program"
-            fail "after the desktop's cancel Close still shows its pressed picture"
-        }
-        pass "after the desktop's cancel Close shows its normal picture"
-        app_running || fail "the desktop's cancel of a touch on Close ended the program"
-        locate
-        expect_eq "$WIN_MINIMISED $(moved_by)" "0 0,0" "after the desktop's cancel the window is still shown where it was"
-    else
-        echo "note: a touch on Close that the desktop cancels is left out: through Xwayland" \
-            "$(Xwayland -version 2>&1 | sed -n "s/.*Xwayland Version \([^ ]*\).*/\1/p") it ends as a lift"
-    fi
 fi
 
 # Close: the program ends with status 0.

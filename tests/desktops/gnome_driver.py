@@ -1,6 +1,7 @@
 """Acts and looks in a GNOME Shell session as a user does, through the shell's own ways in; reads
-the commands of commands.py. Pointer and keys go through one remote desktop session for the whole
-run, with a screen cast of the monitor, which absolute pointer motion needs; pictures through the
+the commands of commands.py. Pointer, touch and keys go through one remote desktop session for the
+whole run, with a screen cast of the monitor, which absolute pointer motion and touch need (the
+session has no way to cancel a touch); pictures through the
 shell's screenshot interface, which answers only callers that own one of a few names; window
 sizes and states through its introspection interface, and a window's place from the screen, as
 the bounding box of what is not the desktop (the window beneath the program, full screen, hides
@@ -30,6 +31,9 @@ OVERVIEW_TIMEOUT = 60  # seconds the shell may take to show its overview once st
 ESCAPE_PAUSE = 2  # seconds for the overview to go once Escape is pressed
 RESTORE_TIMEOUT = 20  # seconds the shell may take to bring a window to the front
 X11_CLIENT = 1  # the introspection interface's client type of an Xwayland window
+# Where the driver's first touch goes, on the desktop's background: the screen's bottom-right
+# corner, away from the corner where the shell opens its overview.
+FIRST_TOUCH = (1279, 1023)
 
 
 class Shell:
@@ -63,6 +67,14 @@ class Shell:
         loop.run()
         GLib.source_remove(timeout)
         self.leave_overview()
+        self.make_touchscreen()
+
+    def make_touchscreen(self):
+        """The shell makes the session's touch screen at its first touch and tells the clients of
+        it only then, too late for that touch. One touch now, before any program of the test
+        starts, makes it once and for all."""
+        self.touch("down", [0, *FIRST_TOUCH])
+        self.touch("up", [0])
 
     def overview_shown(self):
         shell = self.bus.get_object("org.gnome.Shell", "/org/gnome/Shell")
@@ -94,6 +106,18 @@ class Shell:
 
     def key(self, code, pressed):
         self.remote.NotifyKeyboardKeycode(dbus.UInt32(code), bool(pressed))
+
+    def touch(self, action, values):
+        """Finger ID down, moved or up, at logical points of the cast monitor."""
+        if action == "cancel":
+            return "unsupported"
+        slot = dbus.UInt32(values[0])
+        if action == "up":
+            self.remote.NotifyTouchUp(slot)
+        else:
+            notify = self.remote.NotifyTouchDown if action == "down" else self.remote.NotifyTouchMotion
+            notify(self.stream, slot, float(values[1]), float(values[2]))
+        return "ok"
 
     def shot(self, path):
         shell = self.bus.get_object("org.gnome.Shell.Screenshot", "/org/gnome/Shell/Screenshot")

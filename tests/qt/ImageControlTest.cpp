@@ -203,20 +203,21 @@ void ImageControlTest::aHeldPressJoinsAnAssistiveClick()
 void ImageControlTest::aTouchActsAsAPressAndTheDesktopsCancelTakesItBack_data()
 {
     QTest::addColumn<Name>("button");
-    QTest::addColumn<bool>("cancelled");
-    QTest::newRow("minimise, lifted") << Name::Min << false;
-    QTest::newRow("minimise, cancelled") << Name::Min << true;
-    QTest::newRow("close, lifted") << Name::CloseB << false;
-    QTest::newRow("close, cancelled") << Name::CloseB << true;
+    QTest::addColumn<QString>("end");
+    for (const QString end : {"lifted", "cancelled", "slid off, then lifted"}) {
+        QTest::addRow("minimise, %s", qPrintable(end)) << Name::Min << end;
+        QTest::addRow("close, %s", qPrintable(end)) << Name::CloseB << end;
+    }
 }
 
 // A finger on a button shows its pressed picture and acts when lifted; a touch the desktop takes
-// back (for a gesture of its own) puts the picture back and acts not at all, though Qt ends the
-// mouse press it made of the touch with a release.
+// back (for a gesture of its own), or a finger slid off the button before its lift, puts the
+// picture back and acts not at all, though Qt ends the mouse press it made of the touch with a
+// release.
 void ImageControlTest::aTouchActsAsAPressAndTheDesktopsCancelTakesItBack()
 {
     QFETCH(Name, button);
-    QFETCH(bool, cancelled);
+    QFETCH(QString, end);
     static QPointingDevice* screen = QTest::createTouchDevice();
     QtForm form(countingDefinition());
     form.raise(Name::MainWin, Event::Load);
@@ -229,13 +230,17 @@ void ImageControlTest::aTouchActsAsAPressAndTheDesktopsCancelTakesItBack()
 
     QTest::touchEvent(native, screen).press(0, at, native);
     QCOMPARE(pictures.of(button), normal + " pressed");
-    if (cancelled) {
+    if (end == "cancelled") {
         QWindowSystemInterface::handleTouchCancelEvent(native, screen);
         QCoreApplication::processEvents();
-    } else {
+    } else if (end == "lifted") {
         QTest::touchEvent(native, screen).release(0, at, native);
+    } else {
+        const QPoint off = at + QPoint(0, target->height());
+        QTest::touchEvent(native, screen).move(0, off, native);
+        QTest::touchEvent(native, screen).release(0, off, native);
     }
-    QCOMPARE(acted[button], cancelled ? 0 : 1);
+    QCOMPARE(acted[button], end == "lifted" ? 1 : 0);
     QCOMPARE(pictures.of(button), normal);
 }
 

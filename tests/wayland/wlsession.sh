@@ -13,7 +13,7 @@ fail() {
     echo "FAIL: $*" >&2
     if [ -s "$SESSION_DIR/app.log" ]; then
         echo "The program's last words:" >&2
-        grep -v '^\[' "$SESSION_DIR/app.log" | tail -n 40 >&2 # protocol log lines left out
+        { grep -v '^\[' "$SESSION_DIR/app.log" || true; } | tail -n 40 >&2 # protocol log lines left out
         if [ -n "${ARTIFACTS:-}" ]; then
             mkdir -p "$ARTIFACTS"
             cp "$SESSION_DIR/app.log" "$ARTIFACTS/$TEST_NAME-program.log"
