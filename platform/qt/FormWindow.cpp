@@ -178,9 +178,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched != windowHandle())
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::TouchEnd:
-        stopFollowing();
-        break;
+    case QEvent::TouchEnd: stopFollowing(); break;
     case QEvent::TouchCancel:
         stopFollowing();
         if (touchCancelled_)
@@ -189,11 +187,8 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
-    case QEvent::MouseMove:
-        toContainingPixel(static_cast<QMouseEvent*>(event));
-        break;
-    default:
-        break;
+    case QEvent::MouseMove: toContainingPixel(static_cast<QMouseEvent*>(event)); break;
+    default: break;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -69,7 +69,8 @@ Reply<xcb_get_property_reply_t> property(xcb_connection_t* c, xcb_window_t windo
                                          xcb_atom_t type, std::uint32_t longs)
 {
     return Reply<xcb_get_property_reply_t>(
-        xcb_get_property_reply(c, xcb_get_property(c, false, window, name, type, 0, longs), nullptr),
+        xcb_get_property_reply(c, xcb_get_property(c, false, window, name, type, 0, longs),
+                               nullptr),
         &std::free);
 }
 
@@ -79,13 +80,15 @@ int mutterVersion(xcb_connection_t* c, xcb_window_t root)
     const auto check = property(c, root, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 1);
     if (!check || check->format != 32 || xcb_get_property_value_length(check.get()) != 4)
         return 0;
-    const xcb_window_t manager = *static_cast<const xcb_window_t*>(xcb_get_property_value(check.get()));
+    const xcb_window_t manager =
+        *static_cast<const xcb_window_t*>(xcb_get_property_value(check.get()));
     const auto version = property(c, manager, atom(c, "_MUTTER_VERSION"), atom(c, "UTF8_STRING"),
                                   kMaxVersionBytes / 4);
     if (!version || version->format != 8)
         return 0;
     const auto* text = static_cast<const char*>(xcb_get_property_value(version.get()));
-    const std::string_view digits(text, static_cast<std::size_t>(xcb_get_property_value_length(version.get())));
+    const std::string_view digits(
+        text, static_cast<std::size_t>(xcb_get_property_value_length(version.get())));
     int major = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), major);
     return major;

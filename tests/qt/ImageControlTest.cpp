@@ -9,7 +9,6 @@
 #include <QTest>
 #include <qpa/qwindowsysteminterface.h>
 
-
 using namespace glimmox;
 using glimmox::qt::ImageControl;
 using glimmox::qt::QtForm;
@@ -265,8 +264,7 @@ void ImageControlTest::aPressLandsOnTheControlWhosePixelItIsIn_data()
             << button << false << QPointF(0.5, 0) << true;
         QTest::addRow("%s, lower right of its last pixel", name)
             << button << false << QPointF(0.75, 0.5) << true;
-        QTest::addRow("%s, the pixel after it", name)
-            << button << false << QPointF(1, 0) << false;
+        QTest::addRow("%s, the pixel after it", name) << button << false << QPointF(1, 0) << false;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "MinimisedFrame.h"
 
 #include "AccessibleFormWindow.h"
+#include "BusNames.h"
 #include "EventListeners.h"
 
 #include <QAccessible>
@@ -16,12 +17,9 @@ namespace glimmox::qt {
 
 namespace {
 
-const QString kBusConnection = QStringLiteral("a11y");
-const QString kRootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
-const QString kObjectPathPrefix = QStringLiteral("/org/a11y/atspi/accessible/");
+// The bus's question of an object's states, and its event of a change of one.
 const QString kAccessibleInterface = QStringLiteral("org.a11y.atspi.Accessible");
 const QString kGetState = QStringLiteral("GetState");
-const QString kObjectEvents = QStringLiteral("org.a11y.atspi.Event.Object");
 const QString kStateChanged = QStringLiteral("StateChanged");
 const QString kIconified = QStringLiteral("iconified");
 const QString kIconifiedEvent = QStringLiteral("object:state-changed:iconified");
@@ -91,17 +89,6 @@ std::uint64_t busStates(const QAccessible::State& state)
     return set;
 }
 
-AccessibleFormWindow* frameAt(const QString& path)
-{
-    if (!path.startsWith(kObjectPathPrefix))
-        return nullptr;
-    bool numbered = false;
-    const auto unique =
-        static_cast<QAccessible::Id>(path.mid(kObjectPathPrefix.size()).toUInt(&numbered));
-    return numbered ? dynamic_cast<AccessibleFormWindow*>(QAccessible::accessibleInterface(unique))
-                    : nullptr;
-}
-
 bool minimised(const AccessibleFormWindow& frame)
 {
     const auto* window = qobject_cast<const QWidget*>(frame.object());
@@ -110,8 +97,7 @@ bool minimised(const AccessibleFormWindow& frame)
 
 void tellIconified(const QDBusConnection& bus, AccessibleFormWindow& frame, bool iconified)
 {
-    const QString path = kObjectPathPrefix + QString::number(QAccessible::uniqueId(&frame));
-    QDBusMessage message = QDBusMessage::createSignal(path, kObjectEvents, kStateChanged);
+    QDBusMessage message = QDBusMessage::createSignal(PathOf(&frame), kObjectEvents, kStateChanged);
     QDBusArgument application;
     application.beginStructure();
     application << bus.baseService() << QDBusObjectPath(kRootPath);
@@ -127,7 +113,7 @@ bool MinimisedFrame::answered(const QDBusMessage& message, const QDBusConnection
 {
     if (message.interface() != kAccessibleInterface || message.member() != kGetState)
         return false;
-    AccessibleFormWindow* frame = frameAt(message.path());
+    auto* frame = dynamic_cast<AccessibleFormWindow*>(AccessibleAt(message.path()));
     if (frame == nullptr || !minimised(*frame))
         return false;
     const std::uint64_t set = busStates(frame->state()) | (std::uint64_t{1} << Iconified);

@@ -1,6 +1,7 @@
 #include "RangeExtentsService.h"
 
 #include "AccessibleTextBox.h"
+#include "BusNames.h"
 #include "MinimisedFrame.h"
 
 #include <QAccessible>
@@ -13,10 +14,7 @@ namespace glimmox::qt {
 
 namespace {
 
-// The bridge's connection, the path under which it serves every object, and the call answered
-// here with its arguments (start, end, kind of coordinates).
-const QString kBusConnection = QStringLiteral("a11y");
-const QString kObjectsPath = QStringLiteral("/org/a11y/atspi/accessible");
+// The call answered here, with its arguments (start, end, kind of coordinates).
 const QString kTextInterface = QStringLiteral("org.a11y.atspi.Text");
 const QString kGetRangeExtents = QStringLiteral("GetRangeExtents");
 constexpr int kArguments = 3;
@@ -72,12 +70,7 @@ bool RangeExtentsService::handleMessage(const QDBusMessage& message,
     const QList<QVariant> arguments = message.arguments();
     if (message.interface() == kTextInterface && message.member() == kGetRangeExtents &&
         arguments.size() == kArguments) {
-        const QString id = message.path().section(u'/', -1);
-        bool numbered = false;
-        const auto unique = static_cast<QAccessible::Id>(id.toUInt(&numbered));
-        auto* box = numbered
-                        ? dynamic_cast<AccessibleTextBox*>(QAccessible::accessibleInterface(unique))
-                        : nullptr;
+        auto* box = dynamic_cast<AccessibleTextBox*>(AccessibleAt(message.path()));
         if (box != nullptr) {
             QRect range = box->rangeRect(arguments.at(0).toInt(), arguments.at(1).toInt());
             if (arguments.at(2).toUInt() == kWindowCoordinates && !range.isNull())

@@ -1,6 +1,7 @@
 #include "TextChangeAnnouncer.h"
 
 #include "AccessibleFormWindow.h"
+#include "BusNames.h"
 #include "BusText.h"
 #include "CharacterOffsets.h"
 #include "EventListeners.h"
@@ -22,12 +23,7 @@ namespace glimmox::qt {
 
 namespace {
 
-// The connection the toolkit's bridge opens to the accessibility bus, the paths it serves its
-// objects at, and the bus's event for a change of text.
-const QString kBusConnection = QStringLiteral("a11y");
-const QString kObjectPathPrefix = QStringLiteral("/org/a11y/atspi/accessible/");
-const QString kRootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
-const QString kObjectEvents = QStringLiteral("org.a11y.atspi.Event.Object");
+// The bus's event for a change of text.
 const QString kTextChanged = QStringLiteral("TextChanged");
 
 QAccessible::UpdateHandler toolkitHandler = nullptr;
@@ -89,7 +85,7 @@ void sendAll(const QDBusConnection& bus, QAccessibleInterface* accessible,
 {
     if (changes.empty())
         return;
-    const QString path = kObjectPathPrefix + QString::number(QAccessible::uniqueId(accessible));
+    const QString path = PathOf(accessible);
     for (const TextChangeTracker::Change& change : changes)
         send(bus, path, change);
 }
