@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace glimmox::qt {
 
@@ -88,6 +89,24 @@ void FormWindow::paintEvent(QPaintEvent*)
         paintBackground(painter);
     else
         painter.drawPixmap(0, 0, retained_);
+}
+
+// A Wayland desktop never tells whether a window is minimised, so the toolkit reports the window
+// restored as soon as it has asked to minimise it, and gives the restore the platform's old
+// state, not minimised. The toolkit then leaves the controls held as hidden by the minimising and
+// hides them again whenever the compositor stops answering frames for a moment, taking back a
+// press held on a button. The restore is given the old state the window really had.
+bool FormWindow::event(QEvent* event)
+{
+    if (event->type() != QEvent::WindowStateChange)
+        return QWidget::event(event);
+    const bool wasMinimized = std::exchange(minimized_, isMinimized());
+    auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if (!wasMinimized || (change->oldState() & Qt::WindowMinimized) != 0)
+        return QWidget::event(event);
+    QWindowStateChangeEvent restored(change->oldState() | Qt::WindowMinimized,
+                                     change->isOverride());
+    return QWidget::event(&restored);
 }
 
 // Minimised, the window is still visible to the toolkit; assistive technology is told it no

@@ -37,6 +37,7 @@ class FormWindow : public QWidget {
     bool noticeShown() const;
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -56,6 +57,7 @@ class FormWindow : public QWidget {
     QPixmap retained_;
     bool autoRedraw_ = false;
     bool following_ = false;
+    bool minimized_ = false;
     QPoint pressGlobal_;
     QPoint grabOffset_;
     MouseHandler pressed_;

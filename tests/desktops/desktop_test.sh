@@ -169,27 +169,22 @@ wait_for normal_picture 219 || {
 app_running || fail "a finger slid off Close and lifted ended the program"
 pass "a finger slid off Close and lifted: Close shows its normal picture, and the window stays"
 
-# A finger drag on the stone moves the window by the finger's travel, and nothing sticks. Left
-# out under GNOME natively: there, after the shell's move takes the finger's touch, the program
-# now and then takes the next press on a button (a tap, or even a click) for no press at all.
-if [ "$DESKTOP-$MODE" = gnome-native ]; then
-    echo "note: the finger drag is left out: after it the program misses the next press on a button now and then"
-else
-    finger_moved() { locate && [ "$(moved_by)" = "$1" ]; }
-    before=("$WIN_X" "$WIN_Y")
-    finger_drag 20 53 -60 -40
-    wait_for finger_moved -60,-40 || true
-    expect_eq "$(moved_by)" "-60,-40" "a finger drag on the stone moves the window by the finger's travel"
-    before=("$WIN_X" "$WIN_Y")
-    session_pointer 0 1200 1000
-    park_pointer
-    locate
-    expect_eq "$(moved_by)" "0,0" "after the finger's lift the window follows neither finger nor pointer"
-fi
+# A finger drag on the stone moves the window by the finger's travel, and nothing sticks.
+finger_moved() { locate && [ "$(moved_by)" = "$1" ]; }
+before=("$WIN_X" "$WIN_Y")
+finger_drag 20 53 -60 -40
+wait_for finger_moved -60,-40 || true
+expect_eq "$(moved_by)" "-60,-40" "a finger drag on the stone moves the window by the finger's travel"
+before=("$WIN_X" "$WIN_Y")
+session_pointer 0 1200 1000
+park_pointer
+locate
+expect_eq "$(moved_by)" "0,0" "after the finger's lift the window follows neither finger nor pointer"
 
-# Close: the program ends with status 0.
-wclick $((219 + 8)) 17
-wait_for sh -c "! kill -0 $APP_PID 2>/dev/null" || fail "the close button did not end the program"
+# A tap on Close: the program ends with status 0 (the mouse's click on Close is the window
+# tests' own).
+tap $((219 + 8)) 17
+wait_for sh -c "! kill -0 $APP_PID 2>/dev/null" || fail "a tap on Close did not end the program"
 status=0
 wait "$APP_PID" || status=$?
-expect_eq "$status" 0 "the close button ends the program with status 0"
+expect_eq "$status" 0 "a tap on Close ends the program with status 0"

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QTest>
+#include <private/qwindow_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
 using namespace glimmox;
@@ -32,6 +33,16 @@ void send(QWidget* target, QEvent::Type type, Qt::MouseButton button, Qt::MouseB
     const QPointF centre = QRectF(target->rect()).center();
     QMouseEvent event(type, centre, target->mapToGlobal(centre), button, held, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
+}
+
+// The window system's word that the window is shown, or no longer is (Qt's Wayland plugin says
+// so while the compositor leaves a frame unanswered). The offscreen plugin always has its
+// windows exposed, so the toolkit's flag is set by hand.
+void exposeAs(QWindow* native, bool exposed)
+{
+    qt_window_private(native)->exposed = exposed;
+    QExposeEvent expose(exposed ? QRegion(QRect(QPoint(), native->size())) : QRegion());
+    QCoreApplication::sendEvent(native, &expose);
 }
 
 Qt::MouseButton buttonOf(QChar step)
@@ -76,6 +87,7 @@ class ImageControlTest : public QObject {
     void aChordIsOnePressThatActsOnceAtTheLastRelease();
     void aPressWhoseReleaseWentElsewhereIsLostAndTheNextOneActs();
     void aPressUnderAHiddenControlIsLost();
+    void aPressOutlastsAMomentUnexposedAfterARestoreTheDesktopNeverTold();
     void anAssistiveClickDuringAHeldPressJoinsIt();
     void aHeldPressJoinsAnAssistiveClick();
     void aTouchActsAsAPressAndTheDesktopsCancelTakesItBack_data();
@@ -161,6 +173,34 @@ void ImageControlTest::aPressUnderAHiddenControlIsLost()
     QCOMPARE(pictures.of(Name::Min), QStringLiteral("min"));
 
     send(min, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    send(min, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(acted[Name::Min], 1);
+    QCOMPARE(pictures.of(Name::Min), QStringLiteral("min"));
+}
+
+// A Wayland desktop never says whether a window is minimised: the toolkit asks it to minimise,
+// then reports the window restored at once, with no minimised state to come from. The window
+// must come back whole. Else the toolkit holds its controls as hidden by the minimising, and
+// hides them again whenever the compositor leaves a frame unanswered for a moment: a press held
+// on Minimise across such a moment would be taken back.
+void ImageControlTest::aPressOutlastsAMomentUnexposedAfterARestoreTheDesktopNeverTold()
+{
+    QtForm form(countingDefinition());
+    form.raise(Name::MainWin, Event::Load);
+    QVERIFY(QTest::qWaitForWindowExposed(form.window()));
+    const Pictures pictures(form);
+    QWindow* native = form.window()->windowHandle();
+    QWidget* min = form.control(Name::Min);
+    form.window()->showMinimized();
+    QCoreApplication::processEvents();
+    QWindowSystemInterface::handleWindowStateChanged<QWindowSystemInterface::SynchronousDelivery>(
+        native, Qt::WindowNoState, Qt::WindowNoState);
+    exposeAs(native, true);
+
+    send(min, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    exposeAs(native, false);
+    exposeAs(native, true);
+    QCOMPARE(pictures.of(Name::Min), QStringLiteral("min pressed"));
     send(min, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
     QCOMPARE(acted[Name::Min], 1);
     QCOMPARE(pictures.of(Name::Min), QStringLiteral("min"));
