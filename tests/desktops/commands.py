@@ -11,9 +11,7 @@ one line on its standard output:
   touch down ID X Y   finger ID down at the logical point X, Y
   touch move ID X Y   finger ID, down, to the logical point X, Y
   touch up ID         finger ID lifted
-  touch cancel        every finger down taken back by the desktop, as for a gesture of its own;
-                      "unsupported" where the desktop has no way to
-  can COMMAND...      "yes" if the driver can do that command ("can touch cancel"), else "no"
+  touch cancel        every finger down taken back by the desktop, as for a gesture of its own
 """
 
 import sys
@@ -45,8 +43,6 @@ def serve(desktop):
         elif command == "touch":
             touch = getattr(desktop, "touch", None)
             answer = touch(args[0], [int(value) for value in args[1:]]) if touch else "unsupported"
-        elif command == "can":
-            answer = "yes" if " ".join(args) in getattr(desktop, "CAN", ()) else "no"
         elif command in ("window", "restore"):
             answer = desktop.window(" ".join(args), command == "restore")
         elif command != "ready":

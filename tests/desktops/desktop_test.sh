@@ -129,13 +129,11 @@ restore
 wait_for shown || fail "the window did not come back"
 activate
 
-# A touch on Close that the desktop takes back: the normal picture returns, the window stays.
+# A touch on Close that the desktop takes back (KWin's own cancel; under GNOME, the shell's
+# three-finger gesture starting): the normal picture returns, the window stays.
 # Through Xwayland 22.1 the program is told of no cancel, and the touch ends as if lifted on
 # Close: the window would close here, before the close button's own row below.
-if [ "$(session_drive can touch cancel)" = no ]; then
-    echo "note: a touch on Close that the desktop cancels is left out: $DESKTOP's input for" \
-        "remote desktops has no way to cancel a touch"
-elif [ "$MODE" = native ]; then
+if [ "$MODE" = native ]; then
     before=("$WIN_X" "$WIN_Y")
     touch_down $((219 + 8)) 17
     wait_for pressed_picture 219 || fail "Close shows no pressed picture under the finger"

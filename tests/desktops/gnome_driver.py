@@ -1,8 +1,8 @@
 """Acts and looks in a GNOME Shell session as a user does, through the shell's own ways in; reads
 the commands of commands.py. Pointer, touch and keys go through one remote desktop session for the
-whole run, with a screen cast of the monitor, which absolute pointer motion and touch need (the
-session has no way to cancel a touch); pictures through the
-shell's screenshot interface, which answers only callers that own one of a few names; window
+whole run, with a screen cast of the monitor, which absolute pointer motion and touch need; a
+touch is taken back by the shell's own three-finger gesture; pictures through the shell's
+screenshot interface, which answers only callers that own one of a few names; window
 sizes and states through its introspection interface, and a window's place from the screen, as
 the bounding box of what is not the desktop (the window beneath the program, full screen, hides
 the shell's bar).
@@ -34,6 +34,10 @@ X11_CLIENT = 1  # the introspection interface's client type of an Xwayland windo
 # Where the driver's first touch goes, on the desktop's background: the screen's bottom-right
 # corner, away from the corner where the shell opens its overview.
 FIRST_TOUCH = (1279, 1023)
+# The shell's swipes take three fingers; the third one down claims every touch from the programs.
+# The two the driver adds go on the background, with finger numbers of their own.
+GESTURE_FINGERS = {8: (1200, 900), 9: (1240, 900)}
+GESTURE_PAUSE = 0.3  # seconds the fingers stay still, so the shell starts no swipe of its own
 
 
 class Shell:
@@ -42,6 +46,7 @@ class Shell:
         self.bus = dbus.SessionBus()
         self.colour = colour
         self.xwayland = xwayland
+        self.fingers_down = set()
         for _ in range(SHELL_TIMEOUT * 10):
             if all(self.bus.name_has_owner(name) for name in SHELL_NAMES):
                 break
@@ -108,15 +113,31 @@ class Shell:
         self.remote.NotifyKeyboardKeycode(dbus.UInt32(code), bool(pressed))
 
     def touch(self, action, values):
-        """Finger ID down, moved or up, at logical points of the cast monitor."""
+        """Finger ID down, moved or up, at logical points of the cast monitor; or every finger
+        taken back, as the shell does when a touch starts one of its gestures."""
         if action == "cancel":
-            return "unsupported"
+            return self.gesture_takes_touches()
         slot = dbus.UInt32(values[0])
         if action == "up":
             self.remote.NotifyTouchUp(slot)
+            self.fingers_down.discard(values[0])
         else:
             notify = self.remote.NotifyTouchDown if action == "down" else self.remote.NotifyTouchMotion
             notify(self.stream, slot, float(values[1]), float(values[2]))
+            self.fingers_down.add(values[0])
+        return "ok"
+
+    def gesture_takes_touches(self):
+        """Two more fingers down on the background make three, and the shell cancels the touches
+        the programs had. The fingers are then lifted without moving: the shell's swipe waits for
+        motion, so no overview or workspace change follows."""
+        if len(self.fingers_down) != 1:
+            return "a gesture needs exactly one finger already down"
+        for slot, (x, y) in GESTURE_FINGERS.items():
+            self.touch("down", [slot, x, y])
+        time.sleep(GESTURE_PAUSE)
+        for slot in sorted(self.fingers_down):
+            self.touch("up", [slot])
         return "ok"
 
     def shot(self, path):

@@ -125,8 +125,6 @@ class Reports(dbus.service.Object):
 
 
 class KWin:
-    CAN = ("touch cancel",)
-
     def __init__(self, wayland):
         self.wayland = wayland
         DBusGMainLoop(set_as_default=True)
