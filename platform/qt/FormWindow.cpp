@@ -1,5 +1,6 @@
 #include "FormWindow.h"
 
+#include "CloseAfterFrame.h"
 #include "NoticeLabel.h"
 #include "X11Pointer.h"
 
@@ -45,6 +46,7 @@ FormWindow::FormWindow(QWidget* parent)
     // The toolkit's catalogue of a right-to-left language turns the whole application round; the
     // window keeps its drawn layout, and only the notice reads in its own text's direction.
     setLayoutDirection(Qt::LeftToRight);
+    new CloseAfterFrame(this);
     if (outlineIsPainted())
         setAttribute(Qt::WA_TranslucentBackground);
 }

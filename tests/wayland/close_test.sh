@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The desktop closes the window while a frame of it is in flight, the compositor not having
+# answered it yet: the program takes the window down only once the answer has come, and ends
+# with status 0. Taken down earlier, the toolkit's thread that hears the answers can destroy the
+# frame's callback a second time, and the program aborts.
+#   close_test.sh native PROGRAM DESK_PROGRAM
+command -v sway >/dev/null || {
+    echo "skipped: sway is not installed"
+    exit 77
+}
+source "$(dirname "$0")/wlsession.sh"
+PROGRAM=$2
+
+# frames_in_flight: how many frames of the program's window its protocol log shows unanswered,
+# at the window's end if it has ended.
+frames_in_flight() {
+    python3 - "$SESSION_DIR/app.log" <<'PYTHON'
+import re, sys
+in_flight = set()
+for line in open(sys.argv[1], errors="replace"):
+    asked = re.search(r"-> wl_surface@\d+\.frame\(new id wl_callback@(\d+)\)", line)
+    answered = re.search(r"\] wl_callback@(\d+)\.done\(", line)
+    if asked:
+        in_flight.add(asked[1])
+    elif answered:
+        in_flight.discard(answered[1])
+    elif re.search(r"-> xdg_toplevel@\d+\.destroy\(\)", line):
+        break
+print(len(in_flight))
+PYTHON
+}
+
+start_sway wayland-close
+start_app native "$PROGRAM" WAYLAND_DEBUG=1
+type_text 'abc'
+# A workspace that is not shown gets no answers to its frames; the window, moved there, draws
+# the focus it loses in one more frame.
+session_as swaymsg "[pid=$APP_PID] move to workspace 2" >/dev/null
+sleep 0.5
+expect_eq "$(frames_in_flight)" 1 "moved to a workspace not shown, the window has a frame in flight"
+
+session_as swaymsg "[pid=$APP_PID] kill" >/dev/null
+sleep 0.3
+app_running || fail "closed by the desktop, the program ended with its frame still in flight"
+pass "closed by the desktop, the window waits for its frame's answer"
+session_as swaymsg workspace 2 >/dev/null
+wait_for sh -c "! kill -0 $APP_PID 2>/dev/null" ||
+    fail "shown again, the window answered its frame and still did not close"
+status=0
+wait "$APP_PID" || status=$?
+expect_eq "$status" 0 "once its frame is answered the program ends with status 0"
+expect_eq "$(frames_in_flight)" 0 "the window is taken down with no frame in flight"
+
+# Closed on a workspace that stays hidden, the window never gets its answer; the program ends all
+# the same, a moment later.
+start_app native "$PROGRAM" WAYLAND_DEBUG=1
+session_as swaymsg "[pid=$APP_PID] move to workspace 3" >/dev/null
+sleep 0.5
+expect_eq "$(frames_in_flight)" 1 "moved to another workspace not shown, a frame is in flight"
+session_as swaymsg "[pid=$APP_PID] kill" >/dev/null
+wait_for sh -c "! kill -0 $APP_PID 2>/dev/null" ||
+    fail "closed where its frame is never answered, the program did not end"
+status=0
+wait "$APP_PID" || status=$?
+expect_eq "$status" 0 "closed where its frame is never answered, the program ends with status 0"
