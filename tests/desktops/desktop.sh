@@ -32,7 +32,24 @@ x11_set_clipboard() {
     sleep 0.2
 }
 x11_selection() {
-    session_as DISPLAY="$SESSION_XWAYLAND" xclip -o -selection "$1" 2>/dev/null || true
+    x11_ask xclip -o -selection "$1" 2>/dev/null || true
+}
+
+# x11_ask COMMAND...: COMMAND as an X11 client of the desktop's Xwayland, with its status. Once in
+# a while the server leaves a client unanswered: after X11_PATIENCE_S the client is stopped and
+# started again, twice at most, and the state of the server's process is told; the status is then
+# timeout's.
+X11_PATIENCE_S=10
+x11_ask() {
+    local attempt status
+    for attempt in 1 2 3; do
+        status=0
+        session_as DISPLAY="$SESSION_XWAYLAND" timeout "$X11_PATIENCE_S" "$@" || status=$?
+        [ "$status" -eq 124 ] || return "$status"
+        echo "note: Xwayland left '$*' unanswered for ${X11_PATIENCE_S} s (attempt $attempt):" \
+            "$(ps -o pid=,stat=,wchan=,args= -C Xwayland | tr '\n' ';')" >&2
+    done
+    return 124
 }
 
 # The pointer to the screen's bottom-right corner, away from the window and from the corner where
@@ -100,7 +117,10 @@ keys() {
 
 # x11_client_named TITLE: whether a window with that title is an X11 client of the Xwayland.
 x11_client_named() {
-    session_as DISPLAY="$SESSION_XWAYLAND" xdotool search --name "^$1\$" >/dev/null 2>&1
+    local status=0
+    x11_ask xdotool search --name "^$1\$" >/dev/null || status=$?
+    [ "$status" -ne 124 ] || fail "Xwayland answered no search for a window"
+    return "$status"
 }
 
 # painted_around: how many pixels of the last screenshot differ from the desktop's colour within

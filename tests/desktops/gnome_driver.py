@@ -31,6 +31,7 @@ OVERVIEW_TIMEOUT = 60  # seconds the shell may take to show its overview once st
 ESCAPE_PAUSE = 2  # seconds for the overview to go once Escape is pressed
 RESTORE_TIMEOUT = 20  # seconds the shell may take to bring a window to the front
 X11_CLIENT = 1  # the introspection interface's client type of an Xwayland window
+X11_PATIENCE = 10  # seconds an X11 client of Xwayland waits for an answer
 # Where the driver's first touch goes, on the desktop's background: the screen's bottom-right
 # corner, away from the corner where the shell opens its overview.
 FIRST_TOUCH = (1279, 1023)
@@ -176,9 +177,13 @@ class Shell:
         if int(properties.get("client-type", -1)) == X11_CLIENT:
             # A pager's request through Xwayland, as a taskbar sends it: the shell shows and
             # focuses that very window, whatever the order of the others.
-            subprocess.run(["xdotool", "search", "--name", "^%s$" % title, "windowactivate"],
-                           env=dict(os.environ, DISPLAY=self.xwayland), capture_output=True,
-                           check=False)
+            # Xwayland now and then leaves a client unanswered; the wait below then tells.
+            try:
+                subprocess.run(["xdotool", "search", "--name", "^%s$" % title, "windowactivate"],
+                               env=dict(os.environ, DISPLAY=self.xwayland), capture_output=True,
+                               check=False, timeout=X11_PATIENCE)
+            except subprocess.TimeoutExpired:
+                print("Xwayland left the request unanswered", file=sys.stderr, flush=True)
         else:
             # The shell offers a native window no such request: the user's way, Alt+Tab to the
             # last window.
