@@ -12,9 +12,9 @@ namespace glimmox::qt {
 // Qt 6.4's Wayland plugin hears the compositor's answer to a frame on a thread of its own, and a
 // window hidden while that answer is being handled has its frame callback destroyed twice, which
 // aborts the program in libwayland. So a close waits, with painting stopped, for the toolkit's sign
-// that the last frame has been answered: its next update request, or the window exposed again after
-// the wait for an answer timed out. A compositor that never answers (the window is not shown) gets
-// the close after a while all the same.
+// that every frame sent has been answered: the second of the update requests it is asked for, or
+// the window exposed again after the wait for an answer timed out. A compositor that never answers
+// (the window is not shown) gets the close after a while all the same.
 class CloseAfterFrame : public QObject {
   public:
     // Watches window, a top-level widget, and is owned by it. Elsewhere than on Wayland it does
