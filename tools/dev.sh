@@ -19,7 +19,7 @@ BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-
 # and the toolkit's own translations, for the words it says itself (the command line's usage).
 RUN_PACKAGES=(qt6-wayland qt6-translations-l10n)
 TEST_PACKAGES=(xvfb openbox xdotool xclip imagemagick x11-utils x11-xserver-utils
-    desktop-file-utils appstream dpkg-dev file libbenchmark-dev libx11-dev clang libclang-rt-14-dev
+    desktop-file-utils appstream dpkg-dev file libbenchmark-dev libx11-dev clang libclang-rt-dev
     python3 xauth sway wayvnc wtype wl-clipboard grim xwayland
     xserver-xorg-core xserver-xorg-video-dummy
     dbus dbus-x11 at-spi2-core python3-pyatspi fonts-wqy-microhei ibus ibus-anthy

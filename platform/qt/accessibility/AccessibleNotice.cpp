@@ -36,9 +36,12 @@ AccessibleNotice::noticesOf(const QWidget* box, QAccessible::Relation match)
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found;
     if (!(match & QAccessible::Controlled) || box->parentWidget() == nullptr)
         return found;
-    for (NoticeLabel* notice : box->parentWidget()->findChildren<NoticeLabel*>())
-        if (notice->subject() == box && !notice->isHidden())
-            found.append({QAccessible::queryAccessibleInterface(notice), QAccessible::Controlled});
+    // NoticeLabel has no meta-object of its own, which findChildren needs from Qt 6.8 on.
+    for (QLabel* label : box->parentWidget()->findChildren<QLabel*>()) {
+        const auto* notice = dynamic_cast<NoticeLabel*>(label);
+        if (notice != nullptr && notice->subject() == box && !notice->isHidden())
+            found.append({QAccessible::queryAccessibleInterface(label), QAccessible::Controlled});
+    }
     return found;
 }
 
