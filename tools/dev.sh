@@ -2,6 +2,8 @@
 # Set-up, build, run and test in one place, for a developer's machine and for CI alike.
 #   tools/dev.sh run     install what is missing, build Release, open the window
 #   tools/dev.sh test    install what is missing, build, run every test
+#   tools/dev.sh unit    install what building needs, build with warnings as errors, run the tests
+#                        that need no display (a quick check, and the one for Debian unstable)
 #   tools/dev.sh win     install what is missing, cross-build build-win/glimmox.exe
 # The test command also makes a release into dist/ with tools/release.sh and checks it.
 set -euo pipefail
@@ -99,6 +101,14 @@ run() {
     exec "$BUILD/glimmox"
 }
 
+unit() {
+    install "${BUILD_PACKAGES[@]}"
+    say "build (warnings are errors)"
+    configure_and_build "$BUILD" -DGLIMMOX_TESTS=ON -DGLIMMOX_WERROR=ON
+    say "tests that need no display"
+    ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS" -L offscreen
+}
+
 test_all() {
     install "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
     say "build (warnings are errors)"
@@ -124,9 +134,10 @@ test_all() {
 case "${1:-}" in
 run) run ;;
 test) test_all ;;
+unit) unit ;;
 win) windows ;;
 *)
-    echo "usage: tools/dev.sh run|test|win" >&2
+    echo "usage: tools/dev.sh run|test|unit|win" >&2
     exit 2
     ;;
 esac

@@ -1,23 +1,30 @@
 #!/usr/bin/env bash
 # A developer's check that the README's test command passes on a machine that has nothing yet:
-# builds a pristine root of this machine's Debian release (12) from this machine's own package
-# sources, clones this repository's committed HEAD into it, and runs `.ci/run` there as CI does (root, CI=true, no standard input), then says what failed.
+# builds a pristine root of a Debian release from this machine's own package sources, clones this
+# repository's committed HEAD into it, and runs `.ci/run` there as CI does (root, CI=true, no
+# standard input), then says what failed.
 #
-#   sudo tools/fresh-machine.sh [--keep] [--runs N] [--window]
+#   sudo tools/fresh-machine.sh [RELEASE] [--keep] [--runs N] [--window]
+#
+# RELEASE is bookworm, trixie or sid; this machine's own release unless given. The root's package
+# sources are this machine's, their suites renamed for RELEASE (sid has no updates or security
+# suites). On sid, which changes daily, the check is the build with warnings as errors and the
+# offscreen tests (`tools/dev.sh unit`), not the whole test command.
 #
 # --window first opens the window the way a newcomer would, with `tools/dev.sh run` in a pristine
 # root of its own, on a virtual display of this machine (Xvfb with openbox): it waits for the
-# window, keeps a screenshot in /var/tmp/glimmox-fresh-window.png, closes it with Alt+F4 and
+# window, keeps a screenshot in /var/tmp/glimmox-fresh-RELEASE-window.png, closes it with Alt+F4 and
 # expects the program to end with status 0.
 #
 # Needs root (mmdebstrap, chroot and bind mounts) and reaches the package mirror apt uses here
-# (through apt's proxy, if it has one); installs mmdebstrap if it is missing. Each run gets a new root under /var/tmp, removed afterwards unless
-# --keep is given. The whole log of each run is kept beside it, in /var/tmp/glimmox-fresh-N.log.
-# Takes about 20 minutes a run on two cores. Not part of CI.
+# (through apt's proxy, if it has one); installs mmdebstrap if it is missing. Each run gets a new
+# root under /var/tmp, removed afterwards unless --keep is given. The whole log of each run is kept
+# beside it, in /var/tmp/glimmox-fresh-RELEASE-N.log. Takes about 20 minutes a run on two cores.
 set -euo pipefail
 
 SOURCE=$(cd "$(dirname "$0")/.." && pwd)
-SUITE=$(. /etc/os-release && echo "$VERSION_CODENAME")
+HOST_SUITE=$(. /etc/os-release && echo "$VERSION_CODENAME")
+SUITE=$HOST_SUITE
 KEEP=0
 RUNS=1
 WINDOW=0
@@ -31,8 +38,9 @@ while [ $# -gt 0 ]; do
         RUNS=$2
         shift
         ;;
+    bookworm | trixie | sid) SUITE=$1 ;;
     *)
-        echo "usage: tools/fresh-machine.sh [--keep] [--runs N] [--window]" >&2
+        echo "usage: tools/fresh-machine.sh [bookworm|trixie|sid] [--keep] [--runs N] [--window]" >&2
         exit 2
         ;;
     esac
@@ -65,14 +73,22 @@ cleanup() {
 trap cleanup EXIT
 
 # The root is made from this machine's own package sources, the files apt reads, so that it works
-# behind the same mirror or proxy as this machine does; its release is this machine's.
+# behind the same mirror or proxy as this machine does. Only Debian's own entries are taken (those
+# whose suite is this machine's release or one of its -updates, -security...), renamed for SUITE.
 SOURCES=()
-for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-    [ -f "$file" ] && grep -q '^[^#[:space:]]' "$file" && SOURCES+=("$file")
-done
-[ ${#SOURCES[@]} -gt 0 ] || { echo "fresh-machine: apt has no package sources here" >&2; exit 1; }
+KEYRING=[signed-by=/usr/share/keyrings/debian-archive-keyring.gpg]
+while read -r uri suite components; do
+    case $suite in
+    "$HOST_SUITE") SOURCES+=("deb $KEYRING $uri $SUITE $components") ;;
+    "$HOST_SUITE"-*) [ "$SUITE" = sid ] || SOURCES+=("deb $KEYRING $uri $SUITE-${suite#"$HOST_SUITE"-} $components") ;;
+    esac
+done < <(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Identifier: Packages' 2>/dev/null |
+    sed 's|/ | |' | sort -u | awk '{ c[$1" "$2] = c[$1" "$2] " " $3 } END { for (k in c) print k c[k] }')
+[ ${#SOURCES[@]} -gt 0 ] || { echo "fresh-machine: apt has no Debian package sources here" >&2; exit 1; }
 # apt's proxy, if this machine's apt has one, for the root's apt too.
 APT_OPTIONS=()
+# sid's Release file may have outlived its Valid-Until on a mirror that is a snapshot.
+[ "$SUITE" = sid ] && APT_OPTIONS+=('--aptopt=Acquire::Check-Valid-Until "false"')
 for scheme in http https; do
     proxy=$(apt-config dump --format '%v' "Acquire::$scheme::Proxy" 2>/dev/null || true)
     [ -n "$proxy" ] && APT_OPTIONS+=("--aptopt=Acquire::$scheme::Proxy \"$proxy\"")
@@ -102,13 +118,20 @@ in_root() {
         bash -c "cd /root/glimmox && $command" </dev/null
 }
 
-# run_ci LOG: .ci/run inside the root, as CI runs it; its status is the run's.
-run_ci() { in_root 'bash .ci/run' CI=true >"$1" 2>&1; }
+# run_ci LOG: .ci/run inside the root, as CI runs it; its status is the run's. On sid, only the
+# build and the offscreen tests.
+run_ci() {
+    if [ "$SUITE" = sid ]; then
+        in_root 'tools/dev.sh unit' >"$1" 2>&1
+    else
+        in_root 'bash .ci/run' CI=true >"$1" 2>&1
+    fi
+}
 
 # The virtual display is this machine's: the root reaches it through Xvfb's abstract socket, which
 # belongs to the network, not to the file system.
 check_window() {
-    local log=/var/tmp/glimmox-fresh-window.log shot=/var/tmp/glimmox-fresh-window.png
+    local log=/var/tmp/glimmox-fresh-$SUITE-window.log shot=/var/tmp/glimmox-fresh-$SUITE-window.png
     local started program window="" status=0
     DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
         xvfb openbox xdotool imagemagick x11-utils x11-xserver-utils >/dev/null
@@ -159,9 +182,9 @@ if [ "$WINDOW" = 1 ]; then
     ROOT=""
 fi
 for run in $(seq "$RUNS"); do
-    LOG=/var/tmp/glimmox-fresh-$run.log
+    LOG=/var/tmp/glimmox-fresh-$SUITE-$run.log
     make_root
-    say "run $run of $RUNS: .ci/run in the root (log: $LOG)"
+    say "run $run of $RUNS on $SUITE: .ci/run in the root (log: $LOG)"
     start=$(date +%s)
     if run_ci "$LOG"; then
         say "run $run passed in $(($(date +%s) - start)) s"
