@@ -20,11 +20,13 @@ BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-
 # Not needed to build: the toolkit's Wayland plugin, so a Wayland session runs the window natively,
 # and the toolkit's own translations, for the words it says itself (the command line's usage).
 RUN_PACKAGES=(qt6-wayland qt6-translations-l10n)
+# The tests that need no display still draw Japanese, with a font that has its letters.
+UNIT_PACKAGES=(fonts-wqy-microhei)
 TEST_PACKAGES=(xvfb openbox xdotool xclip imagemagick x11-utils x11-xserver-utils
     desktop-file-utils appstream dpkg-dev file libbenchmark-dev libx11-dev clang libclang-rt-dev
     python3 xauth sway wayvnc wtype wl-clipboard grim xwayland
     xserver-xorg-core xserver-xorg-video-dummy
-    dbus dbus-x11 at-spi2-core python3-pyatspi fonts-wqy-microhei ibus ibus-anthy
+    dbus dbus-x11 at-spi2-core python3-pyatspi ibus ibus-anthy
     devscripts lintian man-db bsdextrautils zip unzip
     kwin-wayland kwin-style-breeze swaybg python3-dbus python3-gi gnome-shell pipewire-bin)
 # python3 turns the catalogues into the Windows build's phrase table.
@@ -102,7 +104,7 @@ run() {
 }
 
 unit() {
-    install "${BUILD_PACKAGES[@]}"
+    install "${BUILD_PACKAGES[@]}" "${UNIT_PACKAGES[@]}"
     say "build (warnings are errors)"
     configure_and_build "$BUILD" -DGLIMMOX_TESTS=ON -DGLIMMOX_WERROR=ON
     say "tests that need no display"
@@ -110,7 +112,8 @@ unit() {
 }
 
 test_all() {
-    install "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+    install "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" "${UNIT_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
+        "${WINDOWS_PACKAGES[@]}"
     say "build (warnings are errors)"
     configure_and_build "$BUILD" -DGLIMMOX_TESTS=ON -DGLIMMOX_WERROR=ON
     say "tests"

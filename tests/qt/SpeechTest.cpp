@@ -179,9 +179,13 @@ void SpeechTest::theWindowSpeaksTheUsersLanguage_data()
     QTest::newRow("German") << "de_AT"
                             << QStringList{"Text", "Umgekehrter Text", "Minimieren", "Schließen"}
                             << "Zu lang (max. 32\u00A0767 Zeichen)"; // as Austria writes it
+    // Switzerland's separator is the toolkit's locale data: U+2019 up to Qt 6.8, an apostrophe in
+    // Qt 6.11. Either way it is not German's full stop.
     QTest::newRow("German in Switzerland")
         << "de_CH" << QStringList{"Text", "Umgekehrter Text", "Minimieren", "Schließen"}
-        << "Zu lang (max. 32’767 Zeichen)";
+        << QStringLiteral("Zu lang (max. 32") +
+               QLocale(QLocale::German, QLocale::Switzerland).groupSeparator() +
+               QStringLiteral("767 Zeichen)");
     QTest::newRow("French")
         << "fr_CA" << QStringList{"Texte", "Texte inversé", "Réduire", "Fermer"}
         << "Trop long à inverser (≤ 32\u00A0767)"; // Canada's no-break space
