@@ -10,6 +10,8 @@ APP_ID=io.github.glimmox.Glimmox
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 pass() { echo "ok: $*"; }
+# shellcheck source=appstream.sh
+source "$(dirname "$0")/appstream.sh"
 
 OUT=$(mktemp -d)
 trap 'rm -rf "$OUT"' EXIT
@@ -50,7 +52,7 @@ pass "Recommends the toolkit's Wayland plugin and its translations"
 
 # Regular files as "mode owner path", e.g. "-rwxr-xr-x root/root ./usr/bin/glimmox".
 actual=$(dpkg-deb -c "$DEB" | awk '$1 !~ /^d/ {print $1, $2, $6}' | sort -k3)
-expected=$(sort -k3 <<LIST
+expected=$(grep -v "^$" <<LIST | sort -k3
 -rwxr-xr-x root/root ./usr/bin/glimmox
 -rw-r--r-- root/root ./usr/share/applications/$APP_ID.desktop
 -rw-r--r-- root/root ./usr/share/metainfo/$APP_ID.metainfo.xml
@@ -61,6 +63,7 @@ expected=$(sort -k3 <<LIST
 -rw-r--r-- root/root ./usr/share/doc/glimmox/changelog.gz
 -rw-r--r-- root/root ./usr/share/man/man1/glimmox.1.gz
 $(printf -- '-rw-r--r-- root/root ./usr/share/man/%s/man1/glimmox.1.gz\n' "${LANGUAGES[@]}")
+$(if appstream_checks_homepage; then echo '-rw-r--r-- root/root ./usr/share/lintian/overrides/glimmox'; fi)
 LIST
 )
 [ "$actual" = "$expected" ] ||
