@@ -37,7 +37,22 @@ add_custom_command(OUTPUT ${desktop}
     COMMAND ${GLIMMOX_MSGFMT} --desktop ${desktop_keys} --template=${desktop_in} -d ${po_dir}
         -o ${desktop}
     DEPENDS ${desktop_in} ${metainfo_po} ${po_dir}/LINGUAS VERBATIM)
-configure_file(${metainfo_in} ${generated}/${GLIMMOX_APP_ID}.metainfo.xml.in @ONLY)
+# AppStream 1.0 names the developer in a <developer> block with an id and calls <developer_name>
+# deprecated; AppStream 0.16 (Debian 12) knows only <developer_name> and does not read the block,
+# so there the block becomes that element.
+file(READ ${metainfo_in} metainfo_text)
+if(GLIMMOX_APPSTREAM_VERSION VERSION_LESS 1.0)
+    set(developer_block "<developer id=\"[^\"]*\">[ \n]*<name( [^>]*)?>([^<]*)</name>[ \n]*</developer>")
+    string(REGEX MATCH "${developer_block}" found "${metainfo_text}")
+    if(NOT found)
+        message(FATAL_ERROR "${metainfo_in} has no <developer> block to write as <developer_name>")
+    endif()
+    string(REGEX REPLACE "${developer_block}" "<developer_name\\1>\\2</developer_name>"
+        metainfo_text "${metainfo_text}")
+endif()
+file(CONFIGURE OUTPUT ${generated}/${GLIMMOX_APP_ID}.metainfo.xml.in CONTENT "${metainfo_text}"
+    @ONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${metainfo_in})
 add_custom_command(OUTPUT ${metainfo}
     COMMAND ${gettext_env} ${GLIMMOX_MSGFMT} --xml
         --template=${generated}/${GLIMMOX_APP_ID}.metainfo.xml.in -d ${po_dir} -o ${metainfo}

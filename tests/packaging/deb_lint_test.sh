@@ -11,6 +11,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 pass() { echo "ok: $*"; }
 # shellcheck source=hardening.sh
 source "$(dirname "$0")/hardening.sh"
+# shellcheck source=appstream.sh
+source "$(dirname "$0")/appstream.sh"
 
 OUT=$(mktemp -d)
 chmod 755 "$OUT" # lintian reads it as an unprivileged user when run as root
@@ -31,6 +33,14 @@ $report"
 pass "lintian --pedantic has nothing to say about $(basename "$DEB")"
 
 dpkg-deb -x "$DEB" "$OUT/root"
+# Where the package overrides lintian's AppStream check for the missing homepage, the check is made
+# here with that one warning lowered, so that the override hides nothing else.
+if appstream_checks_homepage; then
+    mapfile -t overrides < <(appstream_homepage_overrides)
+    report=$(appstreamcli validate-tree --no-net "${overrides[@]}" "$OUT/root" 2>&1) ||
+        fail "appstreamcli validate-tree ${overrides[*]} on the package: $report"
+    pass "appstreamcli validate-tree finds nothing in the package but the homepage it has not"
+fi
 for program in "$BUILD/glimmox" "$OUT/root/usr/bin/glimmox"; do
     lacking=$(hardening_verdict "$program")
     [ -z "$lacking" ] || fail "hardening-check on $program:

@@ -7,7 +7,8 @@
 #   for a frame sized at run time or far larger than a page; allowed only where every frame of a
 #   page or more is probed and none is sized at run time (hardening_frames_need_probes).
 # - control-flow protection: the linker marks a program only when every object in it is marked,
-#   the C library's start files included; where they are not (Debian 12), no program can be.
+#   the C library's start files included; where they are not (Debian 12 and 13), no program can be.
+# A third, branch protection, is AArch64's alone and stays "no" on any other machine.
 hardening_start_files_marked() {
     local crti
     crti=$(${CXX:-c++} -print-file-name=crti.o)
@@ -54,6 +55,10 @@ hardening_cf_unmarked() {
     done
 }
 
+hardening_is_aarch64() {
+    readelf -h "$1" | grep -qE '^ +Machine: +AArch64$'
+}
+
 hardening_verdict() {
     local program=$1 line
     while IFS= read -r line; do
@@ -64,6 +69,11 @@ hardening_verdict() {
             ;;
         " Control flow integrity: no, not found!")
             if hardening_start_files_marked; then echo "$line"; fi
+            ;;
+        " Branch Protection: no, not found!")
+            # BTI and PAC are AArch64's; the checker of devscripts 2.25 (Debian 13) asks them
+            # of every program, and on x86 the line above stands for them.
+            if hardening_is_aarch64 "$program"; then echo "$line"; fi
             ;;
         "$program:") ;;
         *) echo "$line" ;;

@@ -11,6 +11,9 @@ APP_ID=io.github.glimmox.Glimmox
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 pass() { echo "ok: $*"; }
+# shellcheck source=appstream.sh
+source "$(dirname "$0")/appstream.sh"
+mapfile -t HOMEPAGE_OVERRIDES < <(appstream_homepage_overrides)
 
 PREFIX=$(mktemp -d)
 trap 'rm -rf "$PREFIX"' EXIT
@@ -21,7 +24,7 @@ rm -f "$PREFIX.log"
 
 DESKTOP=share/applications/$APP_ID.desktop
 METAINFO=share/metainfo/$APP_ID.metainfo.xml
-expected=$(sort <<LIST
+expected=$(grep -v "^$" <<LIST | sort
 bin/glimmox
 $DESKTOP
 $METAINFO
@@ -32,13 +35,14 @@ share/doc/glimmox/copyright
 share/doc/glimmox/changelog.gz
 share/man/man1/glimmox.1.gz
 $(printf 'share/man/%s/man1/glimmox.1.gz\n' "${LANGUAGES[@]}")
+$(if appstream_checks_homepage; then echo share/lintian/overrides/glimmox; fi)
 LIST
 )
 actual=$(cd "$PREFIX" && find . ! -type d | sed 's|^\./||' | sort)
 [ "$actual" = "$expected" ] ||
     fail "installed files differ from the expected ones:
 $(diff <(echo "$expected") <(echo "$actual") || true)"
-pass "the install holds exactly the program, desktop entry, three icons, metainfo, licence, changelog and manual pages"
+pass "the install holds exactly the program, desktop entry, three icons, metainfo, licence, changelog and manual pages${HOMEPAGE_OVERRIDES:+, and the lintian override for the missing homepage}"
 
 [ -x "$PREFIX/bin/glimmox" ] || fail "bin/glimmox is not executable"
 file -b "$PREFIX/bin/glimmox" | grep -q '^ELF' || fail "bin/glimmox is not a program"
@@ -52,12 +56,12 @@ pass "each icon is a PNG of its folder's size"
 report=$(desktop-file-validate "$PREFIX/$DESKTOP" 2>&1) && [ -z "$report" ] ||
     fail "desktop-file-validate: $report"
 pass "desktop-file-validate finds nothing to say"
-report=$(appstreamcli validate --no-net --strict "$PREFIX/$METAINFO" 2>&1) ||
+report=$(appstreamcli validate --no-net --strict "${HOMEPAGE_OVERRIDES[@]}" "$PREFIX/$METAINFO" 2>&1) ||
     fail "appstreamcli validate: $report"
-pass "appstreamcli validate --strict accepts the metainfo"
-report=$(appstreamcli validate-tree --no-net "$PREFIX" 2>&1) ||
+pass "appstreamcli validate --strict ${HOMEPAGE_OVERRIDES[*]:+${HOMEPAGE_OVERRIDES[*]} }accepts the metainfo"
+report=$(appstreamcli validate-tree --no-net "${HOMEPAGE_OVERRIDES[@]}" "$PREFIX" 2>&1) ||
     fail "appstreamcli validate-tree: $report"
-pass "appstreamcli validate-tree accepts the installed tree"
+pass "appstreamcli validate-tree ${HOMEPAGE_OVERRIDES[*]:+${HOMEPAGE_OVERRIDES[*]} }accepts the installed tree"
 
 entry() { sed -n "s/^$1=//p" "$PREFIX/$DESKTOP"; }
 [ "$(entry Exec)" = glimmox ] || fail "Exec is '$(entry Exec)', not the installed program"
