@@ -67,8 +67,15 @@ def find_frame():
 
 
 def find_boxes():
-    """The upper box, the lower box and the Close button."""
+    """The upper box, the lower box and the Close button, known by their roles' numbers: at-spi2
+    2.56 names a push button's role "button", where 2.46 said "push button"."""
+    import pyatspi
+
     frame = find_frame()
-    boxes = [child for child in frame if child.getRoleName() == "text"]
-    buttons = [child for child in frame if child.getRoleName() == "push button"]
-    return boxes[0], boxes[1], [b for b in buttons if b.name == "Close"][0]
+    boxes = [child for child in frame if child.getRole() == pyatspi.ROLE_TEXT]
+    closes = [child for child in frame
+              if child.getRole() == pyatspi.ROLE_PUSH_BUTTON and child.name == "Close"]
+    if len(boxes) < 2 or not closes:
+        fail("the window does not hold two boxes and a Close button: "
+             f"{[(child.getRoleName(), child.name) for child in frame]}")
+    return boxes[0], boxes[1], closes[0]

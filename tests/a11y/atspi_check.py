@@ -91,7 +91,7 @@ ACTIVATED = []
 
 
 def heard_activation(event):
-    ACTIVATED.append((event.source.getRoleName(), event.source.name))
+    ACTIVATED.append((event.source.getRole(), event.source.name))
 
 
 WINDOW_NEWS = []
@@ -162,17 +162,18 @@ pyatspi.Registry.registerEventListener(lambda event: ICONIFIED_NEWS.append(event
                                        "object:state-changed:iconified")
 expect_eq(app.childCount, 1, "the program shows one window")
 frame = app[0]
-expect_eq((frame.getRoleName(), frame.name), ("frame", "Glimmox"),
+expect_eq((frame.getRole(), frame.name), (pyatspi.ROLE_FRAME, "Glimmox"),
           "the window is a frame named Glimmox")
 if pyatspi.STATE_ACTIVE not in states(frame):
     fail("the shown window is not active")
 ok("the shown window is active")
 
-# What a user can reach: the hidden notice has no text until there is something to tell.
+# What a user can reach: the hidden notice has no text until there is something to tell. Roles
+# are compared by number: at-spi2 2.56 names a push button "button", where 2.46 said "push button".
 reachable = [child for child in frame if pyatspi.STATE_SHOWING in states(child)]
-expect_eq([(child.getRoleName(), child.name) for child in reachable],
-          [("text", "Text"), ("text", "Reversed text"), ("push button", "Minimise"),
-           ("push button", "Close")],
+expect_eq([(child.getRole(), child.name) for child in reachable],
+          [(pyatspi.ROLE_TEXT, "Text"), (pyatspi.ROLE_TEXT, "Reversed text"),
+           (pyatspi.ROLE_PUSH_BUTTON, "Minimise"), (pyatspi.ROLE_PUSH_BUTTON, "Close")],
           "the window holds the two boxes and the two buttons, in that order")
 expect_eq(sorted(button.name for button in push_buttons(app)), ["Close", "Minimise"],
           "no other push button is anywhere in the tree: the picture holders are absent")
@@ -225,7 +226,7 @@ activated = activation_after(
     lambda: subprocess.run(["xdotool", "windowactivate", WINDOW], check=True))
 if not activated:
     fail("brought back, the window did not tell the bus it is active")
-expect_eq(set(activated), {("frame", "Glimmox")},
+expect_eq(set(activated), {(pyatspi.ROLE_FRAME, "Glimmox")},
           "brought back, the window tells the bus that the frame Glimmox is active")
 wait_until(lambda: heard_for(100) or pyatspi.STATE_ICONIFIED not in fresh_states(frame),
            f"brought back, the frame still says it is iconified: {states(frame)}")

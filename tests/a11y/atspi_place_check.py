@@ -41,7 +41,7 @@ def inside(inner, outer):
 
 
 frame = find_frame()
-upper = [child for child in frame if child.getRoleName() == "text"][0]
+upper = [child for child in frame if child.getRole() == pyatspi.ROLE_TEXT][0]
 call("SetTextContents", upper.queryEditableText().setTextContents, "W")
 text = upper.queryText()
 wait_until(lambda: call("GetCharacterCount", lambda: text.characterCount) == 1,
