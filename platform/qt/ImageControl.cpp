@@ -51,7 +51,7 @@ void ImageControl::paintEvent(QPaintEvent*)
     if (pixmap_.isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, pixmap_);
+    drawn_.draw(painter, pixmap_);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DevicePicture.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -48,6 +50,7 @@ class ImageControl : public QWidget {
     void lose();
 
     QPixmap pixmap_;
+    DevicePicture drawn_;
     MouseHandler pressed_;
     MouseHandler released_;
     LostHandler lost_;
