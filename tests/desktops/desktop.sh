@@ -124,14 +124,22 @@ x11_client_named() {
 }
 
 # painted_around: how many pixels of the last screenshot differ from the desktop's colour within
-# $AROUND pixels around the window, the window's own box left out.
+# $AROUND pixels around the window, the window's own box left out. ImageMagick 7.1 counts an
+# alpha channel in the mean (6.9 does not), and its -draw adds one: the count is of the colours
+# alone.
 painted_around() {
     local x=$((WIN_X - AROUND)) y=$((WIN_Y - AROUND))
     convert "$SHOT" -fill "$SESSION_COLOUR" \
         -draw "rectangle $WIN_X,$WIN_Y $((WIN_X + WIN_W - 1)),$((WIN_Y + WIN_H - 1))" \
         -crop "$((WIN_W + 2 * AROUND))x$((WIN_H + 2 * AROUND))$(printf '%+d%+d' "$x" "$y")" +repage \
         -fill white +opaque "$SESSION_COLOUR" -fill black -opaque "$SESSION_COLOUR" \
-        -format '%[fx:round(mean*w*h)]' info:
+        -alpha off -format '%[fx:round(mean*w*h)]' info:
+}
+
+# program_events INTERFACE EVENT: how many such events the program's Wayland debug log shows it
+# got. libwayland 1.21 names an object there as INTERFACE@ID, 1.23 as INTERFACE#ID.
+program_events() {
+    grep -c "$1[@#][0-9]*\.$2(" "$SESSION_DIR/app.log" || true
 }
 
 # reference_pixel X Y: the pixel of the window as plain X11 shows it.

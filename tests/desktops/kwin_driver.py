@@ -1,12 +1,14 @@
 """Acts and looks in a KWin session as a user does, through the compositor's own ways in; reads
 the commands of commands.py. Pointer, touch and keys go through the fake input protocol, one device for
-the whole run; pictures through the screenshot interface, as a binary PPM; windows through a
-script run inside the compositor.
+the whole run; pictures through the screenshot interface, as a binary PPM, or, with KWin run as a window of an
+X server (the display given), from that server's screen; windows through a script run inside
+the compositor.
 """
 
 import os
 import socket
 import struct
+import subprocess
 import sys
 import tempfile
 
@@ -28,16 +30,22 @@ DRIVER_NAME = "io.github.glimmox.TestDriver"
 SCRIPT_NAME = "glimmox-test-query"
 REPORT_TIMEOUT = 10  # seconds
 
+# KWin 6 calls the windows what KWin 5 called clients: windowList() and activeWindow (6.3) for
+# clientList() and activeClient (5.27).
 WINDOW_SCRIPT = """
 var found = "none";
-var clients = workspace.clientList();
+var kwin6 = typeof workspace.windowList === "function";
+var clients = kwin6 ? workspace.windowList() : workspace.clientList();
 for (var i = 0; i < clients.length; i++) {
     var c = clients[i];
     if (c.caption != %(title)s)
         continue;
     if (%(restore)s) {
         c.minimized = false;
-        workspace.activeClient = c;
+        if (kwin6)
+            workspace.activeWindow = c;
+        else
+            workspace.activeClient = c;
     }
     var g = c.frameGeometry;
     found = [g.x, g.y, g.width, g.height, c.minimized ? 1 : 0].join(" ");
@@ -125,8 +133,9 @@ class Reports(dbus.service.Object):
 
 
 class KWin:
-    def __init__(self, wayland):
+    def __init__(self, wayland, host_x):
         self.wayland = wayland
+        self.host_x = host_x
         DBusGMainLoop(set_as_default=True)
         self.bus = dbus.SessionBus()
         self.kwin = "org.kde.KWin"
@@ -152,6 +161,8 @@ class KWin:
         return "ok"
 
     def shot(self, path):
+        if self.host_x:
+            return self.host_shot(path)
         screenshots = dbus.Interface(self.bus.get_object(self.kwin, "/org/kde/KWin/ScreenShot2"),
                                      "org.kde.KWin.ScreenShot2")
         reader, writer = os.pipe()
@@ -167,6 +178,12 @@ class KWin:
         with open(path, "wb") as out:
             out.write(b"P6 %d %d 255\n" % (width, height) + rgb)
         return "ok"
+
+    def host_shot(self, path):
+        """KWin's output as the X server it is a window of shows it, as a binary PPM."""
+        taken = subprocess.run(["import", "-display", self.host_x, "-window", "root", "ppm:" + path],
+                               capture_output=True, text=True, check=False)
+        return "ok" if taken.returncode == 0 else "failed: " + taken.stderr.strip()
 
     def window(self, title, restore=False):
         with tempfile.NamedTemporaryFile("w", suffix=".js", delete=False) as script:
@@ -187,4 +204,4 @@ class KWin:
 
 
 if __name__ == "__main__":
-    commands.serve(KWin(Wayland()))
+    commands.serve(KWin(Wayland(), sys.argv[1] if len(sys.argv) > 1 else None))

@@ -10,6 +10,12 @@ session_kwin() {
     install -m 755 "$(command -v kwin_wayland)" "$SESSION_DIR/kwin_wayland"
     WAYLAND_DISPLAY="" SWAYSOCK=""
     session_bus
+    local backend=(--virtual)
+    KWIN_HOST_X=""
+    if kwin_without_screenshots; then
+        session_kwin_host_x
+        backend=(--x11-display "$KWIN_HOST_X")
+    fi
     # KWin starts the program given after its own options once Xwayland is up, with DISPLAY set:
     # it tells where that is, then paints the desktop.
     cat >"$SESSION_DIR/kwin-started" <<EOF
@@ -20,14 +26,38 @@ exec swaybg --color '$SESSION_COLOUR'
 EOF
     chmod 755 "$SESSION_DIR/kwin-started"
     session_exec KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 \
-        "$SESSION_DIR/kwin_wayland" --virtual --width 1280 --height 1024 --xwayland \
+        "$SESSION_DIR/kwin_wayland" "${backend[@]}" --width 1280 --height 1024 --xwayland \
         --socket wayland-glimmox "$SESSION_DIR/kwin-started" >"$SESSION_DIR/kwin.log" 2>&1 &
     session_track $!
     session_wait test -s "$SESSION_RUNTIME/xwayland-display" ||
         session_fail "KWin did not start: $(tail -n 30 "$SESSION_DIR/kwin.log")"
     SESSION_XWAYLAND=$(cat "$SESSION_RUNTIME/xwayland-display")
     WAYLAND_DISPLAY=wayland-glimmox
-    session_driver kwin_driver.py
+    session_driver kwin_driver.py $KWIN_HOST_X
+}
+
+# KWin 6 (6.3.6 measured) composites with OpenGL only on a DRM render node, on its virtual
+# backend as on its X11 one, and its screenshot interface is there only when it composites with
+# OpenGL; KWin 5.27 drew with the processor's OpenGL (llvmpipe) with no render node at all.
+# Without one, KWin 6 runs as a window filling an Xvfb screen of its size, the screenshot
+# taken from that screen.
+kwin_without_screenshots() {
+    local version
+    version=$("$SESSION_DIR/kwin_wayland" --version 2>/dev/null | sed -n 's/^kwin \([0-9]*\)\..*/\1/p')
+    [ "${version:-0}" -ge 6 ] && ! compgen -G '/dev/dri/renderD*' >/dev/null
+}
+
+# session_kwin_host_x: an Xvfb for KWin's window, run as the session's user; its display in
+# KWIN_HOST_X.
+session_kwin_host_x() {
+    exec 3>"$SESSION_DIR/kwin-host-display"
+    session_exec Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp \
+        >"$SESSION_DIR/kwin-host-xvfb.log" 2>&1 &
+    session_track $!
+    exec 3>&-
+    session_wait test -s "$SESSION_DIR/kwin-host-display" ||
+        session_fail "KWin's Xvfb did not start: $(cat "$SESSION_DIR/kwin-host-xvfb.log")"
+    KWIN_HOST_X=":$(tr -d '\n' <"$SESSION_DIR/kwin-host-display")"
 }
 
 # GNOME Shell wants a system bus and PipeWire (the screen cast that absolute pointer motion goes
