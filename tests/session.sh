@@ -118,9 +118,14 @@ session_user() {
 
 # session_exec COMMAND...: becomes COMMAND, as session_as runs it; started in the background it
 # leaves $! as the command's own process.
+# The pointer's pictures, which screenshots show where the compositor draws the pointer itself:
+# Adwaita's, as GNOME's, whichever theme the machine's x-cursor-theme names (a KDE package's
+# recommends make it Breeze, whose grabbing hand covers a button beside the pointer).
+SESSION_CURSOR=(XCURSOR_THEME=Adwaita XCURSOR_SIZE=24)
 session_exec() {
     local environment=(HOME="$SESSION_HOME" PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8
         XDG_RUNTIME_DIR="$SESSION_RUNTIME" XDG_SESSION_TYPE=wayland
+        "${SESSION_CURSOR[@]}"
         DBUS_SESSION_BUS_ADDRESS="${SESSION_BUS:-unix:path=$SESSION_RUNTIME/no-bus}")
     [ -z "${WAYLAND_DISPLAY:-}" ] || environment+=(WAYLAND_DISPLAY="$WAYLAND_DISPLAY")
     [ -z "${SWAYSOCK:-}" ] || environment+=(SWAYSOCK="$SWAYSOCK")

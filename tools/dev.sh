@@ -28,7 +28,8 @@ TEST_PACKAGES=(xvfb openbox xdotool xclip imagemagick x11-utils x11-xserver-util
     xserver-xorg-core xserver-xorg-video-dummy
     dbus dbus-x11 at-spi2-core python3-pyatspi ibus ibus-anthy
     devscripts lintian man-db bsdextrautils zip unzip
-    kwin-wayland kwin-style-breeze swaybg python3-dbus python3-gi gnome-shell pipewire-bin)
+    kwin-wayland kwin-style-breeze swaybg python3-dbus python3-gi gnome-shell pipewire-bin
+    adwaita-icon-theme fonts-dejavu-core)
 # python3 turns the catalogues into the Windows build's phrase table.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 wine wine64 python3)
 

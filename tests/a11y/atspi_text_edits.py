@@ -154,6 +154,7 @@ def extents(upper, lower, shot):
 # own, side by side with no gap where a run goes one way, found again under the pointer.
 MIXED = [("mixed directions", "Hi שלום, مرحبا ok. Next!", False),
          ("a thumb with a skin tone", "a\U0001F44D\U0001F3FDb", True),
+         ("a skin tone from another font", "a\u4e2d\U0001F3FDb", True),
          ("latin", "Hello, Wax Tone illicit", True)]
 # Ranges over "abc" (start, end, the characters whose boxes it covers).
 RANGES = [("the whole text", 0, 3, [0, 1, 2]), ("to the end", 1, -1, [1, 2]),

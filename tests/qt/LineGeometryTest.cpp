@@ -16,6 +16,9 @@ namespace {
 constexpr int kBoxWidth = 600;
 constexpr int kBoxHeight = 30;
 const QString kThumb = QString::fromUtf16(u"\U0001F44D\U0001F3FD");
+// A skin tone after a letter of the wide font: the tone's box is drawn from the other font.
+const QString kWideWithTone = QString::fromUtf16(u"a\u4E2D\U0001F3FDb");
+const QString kWideWithToneRightToLeft = QString::fromUtf16(u"\u05D0\uFF01\U0001F3FD\u05D1");
 
 // The units where the characters of a text start: a pair is one character.
 std::vector<int> characterStarts(const QString& text)
@@ -74,6 +77,9 @@ void LineGeometryTest::characterBoxes_data()
     QTest::newRow("right to left") << QStringLiteral("שלום עולם") << true;
     QTest::newRow("mixed directions") << QStringLiteral("Hi שלום, مرحبا ok. Next!") << false;
     QTest::newRow("a thumb with a skin tone") << "a" + kThumb + "b" << true;
+    QTest::newRow("a skin tone from another font") << kWideWithTone << true;
+    QTest::newRow("a skin tone from another font, right to left")
+        << kWideWithToneRightToLeft << true;
     QTest::newRow("combining marks") << QString::fromUtf16(u"e\u0301o\u0302x") << true;
 }
 

@@ -10,6 +10,7 @@ output HEADLESS-1 resolution 1280x1024 position 0 0 scale $scale bg $SESSION_COL
 default_border none
 default_floating_border none
 focus_follows_mouse no
+seat * xcursor_theme Adwaita 24
 xwayland enable
 exec echo "\$DISPLAY" >$SESSION_RUNTIME/xwayland-display
 EOF

@@ -86,6 +86,18 @@ LineGeometry::Span LineGeometry::glyphSpan(int start, int end) const
     return left > right ? Span{} : Span{rounded(left), rounded(right)};
 }
 
+// Whether a glyph of a range of units starts at or right of a place: past a cluster's trailing
+// caret edge, where a cluster drawn from two fonts goes on in the second.
+bool LineGeometry::glyphStartsFrom(int start, int end, qreal x) const
+{
+    const QList<QGlyphRun> runs = layout_.lineAt(0).glyphRuns(start, end - start);
+    return std::any_of(runs.begin(), runs.end(), [x](const QGlyphRun& run) {
+        const QList<QPointF> positions = run.positions();
+        return std::any_of(positions.begin(), positions.end(),
+                           [x](const QPointF& position) { return position.x() >= x; });
+    });
+}
+
 // The cluster's glyphs, shared among its characters.
 LineGeometry::Span LineGeometry::spanOf(int unit) const
 {
@@ -95,7 +107,8 @@ LineGeometry::Span LineGeometry::spanOf(int unit) const
     const int clusterEnd = layout_.nextCursorPosition(clusterStart);
     const QTextLine line = layout_.lineAt(0);
     const int leading = rounded(line.cursorToX(clusterStart, QTextLine::Leading));
-    const int trailing = rounded(line.cursorToX(clusterStart, QTextLine::Trailing));
+    const qreal trailingX = line.cursorToX(clusterStart, QTextLine::Trailing);
+    const int trailing = rounded(trailingX);
     const bool rightToLeft = trailing < leading;
     Span glyphs{std::min(leading, trailing), std::max(leading, trailing)};
     // The caret's edges follow the advances as laid out, kerning included, so that neighbours
@@ -104,6 +117,11 @@ LineGeometry::Span LineGeometry::spanOf(int unit) const
     const Span drawn = glyphSpan(clusterStart, clusterEnd);
     if (drawn.left < drawn.right && (drawn.left < glyphs.left - 1 || drawn.left >= glyphs.right))
         glyphs = drawn;
+    // A cluster whose first font lacks its later characters (a skin tone after a thumb that only
+    // a symbol font has) goes on in a fallback font, and the trailing edge ends at the first
+    // font's glyphs; going left to right, the glyphs drawn beyond it are the cluster's too.
+    else if (!rightToLeft && glyphStartsFrom(clusterStart, clusterEnd, trailingX))
+        glyphs.right = std::max(glyphs.right, drawn.right);
     int characters = 0;
     int index = 0;
     for (int at = clusterStart; at < clusterEnd; at = nextCharacter(at)) {

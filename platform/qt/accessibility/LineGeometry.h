@@ -32,6 +32,7 @@ class LineGeometry {
     };
 
     Span glyphSpan(int start, int end) const;
+    bool glyphStartsFrom(int start, int end, qreal x) const;
     Span spanOf(int unit) const;
     int characterStart(int unit) const;
     int nextCharacter(int unit) const;
