@@ -75,13 +75,18 @@ configure_and_build() {
 
 # The Wine prefixes, before any test needs one: the headless one, and those of the tests on a
 # display (Xvfb's, and the monitor test's own under Xorg), each made on a screen of the size those
-# tests use.
+# tests use. The display is a test session's, whose server picks a free number itself, so that
+# another test run on the machine (a release's root beside it) cannot take the same one.
 prepare_wine() {
     env -u DISPLAY tools/wine-run --prepare
     local prefix
     for prefix in wine-xvfb wine-xorg; do
-        xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-            env GLIMMOX_WINE_PREFIX=$prefix tools/wine-run --prepare
+        (
+            # shellcheck source=SCRIPTDIR/../tests/session.sh
+            source tests/session.sh
+            session_x 96 none
+            GLIMMOX_WINE_PREFIX=$prefix tools/wine-run --prepare
+        )
     done
 }
 
