@@ -72,7 +72,7 @@ desk_before=$(presses)
 wclick 250 12
 if [ "$MODE" = native ]; then
     expect_eq "$(presses)" $((desk_before + 1)) "a press outside the outline reaches the window beneath"
-    program_presses() { grep -c 'wl_pointer@[0-9]*\.button(' "$SESSION_DIR/app.log" || true; }
+    program_presses() { program_events wl_pointer button; }
     seen=$(program_presses)
     wclick 2 2
     expect_eq "$(program_presses)" "$seen" "presses outside the outline do not reach the program"
@@ -114,7 +114,7 @@ tap 120 64
 keys ctrl+c
 expect_eq "$(copied)" 'regnif yb' "a tap focuses the upper box, and then the lower box, selecting all of it"
 if [ "$MODE" = native ]; then
-    expect_eq "$(grep -c 'wl_touch@[0-9]*\.down(' "$SESSION_DIR/app.log" || true)" 2 \
+    expect_eq "$(program_events wl_touch down)" 2 \
         "the program gets the taps as touches"
 fi
 
