@@ -75,6 +75,7 @@ session_stop() {
         wait "${SESSION_PIDS[i]}" 2>/dev/null || true
     done
     SESSION_PIDS=()
+    session_pointer_release
     exec 7>&- 8>&- 9<&- 2>/dev/null || true
     [ -z "$SESSION_DIR" ] || rm -rf "$SESSION_DIR"
     SESSION_DIR=""

@@ -26,8 +26,10 @@ constexpr std::uint32_t kMaxVersionBytes = 64;
 // its own pointer holds a button: a finger's request takes the touch from the window at once (the
 // program hears it lifted where it came down) and moves nothing. 45 finds the touch itself.
 constexpr int kFirstMutterMovingByTouch = 45;
-// Xwayland names its outputs so.
+// Xwayland 22.1 names its outputs XWAYLAND0, XWAYLAND1 and so on; 24.1 names them as the
+// compositor does (HEADLESS-1 under a headless sway) and instead offers an extension of its name.
 constexpr QLatin1String kXwaylandOutput("XWAYLAND");
+constexpr std::string_view kXwaylandExtension("XWAYLAND");
 
 template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
@@ -45,6 +47,16 @@ xcb_atom_t atom(xcb_connection_t* c, std::string_view name)
             nullptr),
         &std::free);
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+bool hasExtension(xcb_connection_t* c, std::string_view name)
+{
+    Reply<xcb_query_extension_reply_t> reply(
+        xcb_query_extension_reply(
+            c, xcb_query_extension(c, static_cast<std::uint16_t>(name.size()), name.data()),
+            nullptr),
+        &std::free);
+    return reply && reply->present != 0;
 }
 
 bool managerSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t wanted)
@@ -137,9 +149,12 @@ QPoint rootPosition(xcb_connection_t* c, xcb_window_t root, QWindow* window, QPo
 
 bool X11OnXwayland()
 {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    if (xcb_connection_t* c = connection(); c != nullptr && hasExtension(c, kXwaylandExtension))
+        return true;
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return QGuiApplication::platformName() == QLatin1String("xcb") && screen != nullptr &&
-           screen->name().startsWith(kXwaylandOutput);
+    return screen != nullptr && screen->name().startsWith(kXwaylandOutput);
 }
 
 void X11UngrabPointer()

@@ -31,11 +31,12 @@ EOF
 
     local port
     port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-    session_exec wayvnc --config=/dev/null 127.0.0.1 "$port" >"$SESSION_DIR/wayvnc.log" 2>&1 &
+    session_wayvnc HEADLESS-1 127.0.0.1 "$port" >"$SESSION_DIR/wayvnc.log" 2>&1 &
     session_track $!
     session_wait session_pointer_connect "$port" ||
         session_fail "wayvnc did not start: $(cat "$SESSION_DIR/wayvnc.log")"
     echo "$port" >"$SESSION_DIR/pointer-HEADLESS-1"
+    session_pointer_hold HEADLESS-1
 }
 
 # A second output, and a pointer on each: a wayvnc serves one output, its pointer's places in that
@@ -50,11 +51,24 @@ session_sway_output() {
     session_as swaymsg output "$SESSION_OUTPUT" resolution 1280x1024 position "$x" "$y" \
         scale "$scale" bg "$SESSION_COLOUR" solid_color >/dev/null
     port=$(session_free_port)
-    session_exec wayvnc --config=/dev/null --output="$SESSION_OUTPUT" 127.0.0.1 "$port" \
+    session_wayvnc "$SESSION_OUTPUT" --output="$SESSION_OUTPUT" 127.0.0.1 "$port" \
         >"$SESSION_DIR/wayvnc-$SESSION_OUTPUT.log" 2>&1 &
     session_track $!
     echo "$port" >"$SESSION_DIR/pointer-$SESSION_OUTPUT"
     session_pointer_output "$SESSION_OUTPUT"
+}
+
+# session_wayvnc OUTPUT ARGUMENTS...: wayvnc with ARGUMENTS, in place of the calling (sub)shell as
+# session_exec is, with a control socket of its own for OUTPUT. wayvnc 0.9 serves its control
+# client on $XDG_RUNTIME_DIR/wayvncctl unless told another path, and a second one in the same
+# runtime folder finds that taken and ends ("Another wayvnc process is already running");
+# Debian 12's 0.5 has no control socket, nor the option.
+session_wayvnc() {
+    local control=()
+    if wayvnc --help 2>&1 | grep -q -- '--socket='; then
+        control=(--socket="$SESSION_RUNTIME/wayvncctl-$1")
+    fi
+    session_exec wayvnc --config=/dev/null "${control[@]}" "${@:2}"
 }
 
 session_free_port() {
@@ -72,12 +86,39 @@ for output in json.load(sys.stdin):
     print(output["name"])'
 }
 
+# The connection to each output's wayvnc stays open from its first use on, by output name. From
+# 0.6 on wayvnc gives each client a virtual pointer of its own: a new connection's pointer does not
+# hold the button pressed through an earlier one, nor know where that one left the cursor, so its
+# first event moves the cursor (and a window held for a move) away to the place it is given.
+declare -gA SESSION_POINTERS=()
+
 # session_pointer_output NAME: the pointer's next actions come through NAME's wayvnc, in the pixels
 # of that output; a button held through the other one stays held.
 session_pointer_output() {
-    exec 7>&-
+    local fd=${SESSION_POINTERS[$1]:-}
+    if [ -n "$fd" ]; then
+        exec 7>&"$fd"
+        return
+    fi
     session_wait session_pointer_connect "$(cat "$SESSION_DIR/pointer-$1")" ||
         session_fail "the pointer of output $1 did not answer: $(cat "$SESSION_DIR"/wayvnc*.log)"
+    session_pointer_hold "$1"
+}
+
+# session_pointer_hold NAME: the connection on file descriptor 7 is the one to NAME's wayvnc.
+session_pointer_hold() {
+    local fd
+    exec {fd}<&7
+    SESSION_POINTERS[$1]=$fd
+}
+
+# session_pointer_release: every connection to a wayvnc closed.
+session_pointer_release() {
+    local fd
+    for fd in "${SESSION_POINTERS[@]}"; do
+        exec {fd}>&-
+    done
+    SESSION_POINTERS=()
 }
 
 # session_read_bytes N: N bytes from the VNC server, as decimal numbers.

@@ -12,19 +12,20 @@ source "$(dirname "$0")/wlsession.sh"
 PROGRAM=$2
 
 # frames_in_flight: how many frames of the program's window its protocol log shows unanswered,
-# at the window's end if it has ended.
+# at the window's end if it has ended. libwayland 1.21 names an object wl_callback@38, 1.23
+# wl_callback#38, and puts the name of an event's queue, if it has one, in braces before it.
 frames_in_flight() {
     python3 - "$SESSION_DIR/app.log" <<'PYTHON'
 import re, sys
 in_flight = set()
 for line in open(sys.argv[1], errors="replace"):
-    asked = re.search(r"-> wl_surface@\d+\.frame\(new id wl_callback@(\d+)\)", line)
-    answered = re.search(r"\] wl_callback@(\d+)\.done\(", line)
+    asked = re.search(r"-> wl_surface[@#]\d+\.frame\(new id wl_callback[@#](\d+)\)", line)
+    answered = re.search(r"\] (?:\{[^}]*\} )?wl_callback[@#](\d+)\.done\(", line)
     if asked:
         in_flight.add(asked[1])
     elif answered:
         in_flight.discard(answered[1])
-    elif re.search(r"-> xdg_toplevel@\d+\.destroy\(\)", line):
+    elif re.search(r"-> xdg_toplevel[@#]\d+\.destroy\(\)", line):
         break
 print(len(in_flight))
 PYTHON

@@ -135,7 +135,7 @@ sys.exit(0 if (v["major"], v["minor"]) >= (1, 8) else 1)'
 }
 if [ "$MODE" = native ]; then
     # Every press the program gets comes as a wl_pointer button event in its protocol log.
-    program_presses() { grep -c 'wl_pointer@[0-9]*\.button(' "$SESSION_DIR/app.log" || true; }
+    program_presses() { program_events wl_pointer button; }
     seen=$(program_presses)
     wclick 250 12
     wclick 2 2

@@ -265,6 +265,13 @@ output_text() {
 
 app_running() { kill -0 "$APP_PID" 2>/dev/null; }
 
+# program_events INTERFACE EVENT: how many times the program's protocol log (WAYLAND_DEBUG=1)
+# shows it getting that event. libwayland 1.21 writes an event as "[time] wl_pointer@24.button(",
+# 1.23 as "[time] {Default Queue} wl_pointer#24.button(", with the name of the event's queue.
+program_events() {
+    grep -c "^\[[ 0-9.]*\] \({[^}]*} \)\?$1[@#][0-9]*\.$2(" "$SESSION_DIR/app.log" || true
+}
+
 # x11_reference PROGRAM FILE: the window as plain X11 shows it (Xvfb at 96 dpi, no window manager),
 # to compare with.
 x11_reference() {
