@@ -136,12 +136,6 @@ painted_around() {
         -alpha off -format '%[fx:round(mean*w*h)]' info:
 }
 
-# program_events INTERFACE EVENT: how many such events the program's Wayland debug log shows it
-# got. libwayland 1.21 names an object there as INTERFACE@ID, 1.23 as INTERFACE#ID.
-program_events() {
-    grep -c "$1[@#][0-9]*\.$2(" "$SESSION_DIR/app.log" || true
-}
-
 # reference_pixel X Y: the pixel of the window as plain X11 shows it.
 reference_pixel() {
     convert "$SESSION_DIR/reference.png" -crop "1x1+$1+$2" -depth 8 txt:- |
