@@ -2,11 +2,15 @@
 # Part of tests/session.sh, which sources it:
 # headless sway, its outputs, and the pointer through wayvnc.
 
+# A fractional scale takes a mode that is whole layout pixels at 1.25 and 1.5: 1280x1024 at 1.5
+# is 853.33 by 682.67, which sway gives as 853 by 682, and grim, which draws the layout at the
+# scale, shrinks the output's 1024 rows to 1023 and blends each with its neighbour.
 session_sway() {
-    local scale=${1:-1}
+    local scale=${1:-1} mode=1280x1024
+    [[ $scale == *.* ]] && [[ $scale != *.0 ]] && mode=1200x960
     session_home
     cat >"$SESSION_DIR/sway.conf" <<EOF
-output HEADLESS-1 resolution 1280x1024 position 0 0 scale $scale bg $SESSION_COLOUR solid_color
+output HEADLESS-1 resolution $mode position 0 0 scale $scale bg $SESSION_COLOUR solid_color
 default_border none
 default_floating_border none
 focus_follows_mouse no
