@@ -20,8 +20,9 @@ BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-
 # Not needed to build: the toolkit's Wayland plugin, so a Wayland session runs the window natively,
 # and the toolkit's own translations, for the words it says itself (the command line's usage).
 RUN_PACKAGES=(qt6-wayland qt6-translations-l10n)
-# The tests that need no display still draw Japanese, with a font that has its letters.
-UNIT_PACKAGES=(fonts-wqy-microhei)
+# The tests that need no display still draw text: Japanese, with a font that has its letters, and
+# the two fonts the character box tests pin.
+UNIT_PACKAGES=(fonts-wqy-microhei fonts-dejavu-core)
 TEST_PACKAGES=(xvfb openbox xdotool xclip imagemagick x11-utils x11-xserver-utils
     desktop-file-utils appstream dpkg-dev file libbenchmark-dev libx11-dev clang libclang-rt-dev
     python3 xauth sway wayvnc wtype wl-clipboard grim xwayland
@@ -29,7 +30,7 @@ TEST_PACKAGES=(xvfb openbox xdotool xclip imagemagick x11-utils x11-xserver-util
     dbus dbus-x11 at-spi2-core python3-pyatspi ibus ibus-anthy
     devscripts lintian man-db bsdextrautils zip unzip
     kwin-wayland kwin-style-breeze swaybg python3-dbus python3-gi gnome-shell pipewire-bin
-    adwaita-icon-theme fonts-dejavu-core)
+    adwaita-icon-theme)
 # python3 turns the catalogues into the Windows build's phrase table.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 wine wine64 python3)
 
