@@ -27,8 +27,9 @@ const QString kGnomeDesktop = QStringLiteral("GNOME");
 // text-input-v3, and GNOME Shell passes it to its own IBus, which then places the candidate list
 // by the caret; through the plugin the candidate list opens away from it (the plugin knows no
 // window's place on Wayland). Under sway (1.10) text-input-v3 reaches only an input method that
-// speaks input-method-v2, which the IBus and fcitx5 daemons on the bus need not: there the
-// plugin is still taken. Measured by tests/im/gnome_ibus_test.sh.
+// speaks input-method-v2: a plain IBus daemon does not, and through the front end of IBus 1.5.32
+// that does (ibus start --type wayland) only a word's first letter came through, as Latin; there
+// the plugin is still taken. Measured by tests/im/gnome_ibus_test.sh and by hand under sway.
 bool toolkitReachesInputMethod()
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
