@@ -5,6 +5,7 @@
 #include <QDBusConnectionInterface>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QtGlobal>
 
 namespace glimmox::qt {
 
@@ -20,6 +21,29 @@ constexpr const char* kFcitxKey = "fcitx";
 const QString kIbusPlugin = QStringLiteral("libibusplatforminputcontextplugin.so");
 const QString kFcitxPlugin = QStringLiteral("libfcitx5platforminputcontextplugin.so");
 const QString kProbeConnection = QStringLiteral("glimmox-input-method-probe");
+const QString kGnomeDesktop = QStringLiteral("GNOME");
+
+// Qt 6.8's Wayland plugin (6.4's has no text-input-v3) hands the text to the compositor through
+// text-input-v3, and GNOME Shell passes it to its own IBus, which then places the candidate list
+// by the caret; through the plugin the candidate list opens away from it (the plugin knows no
+// window's place on Wayland). Under sway (1.10) text-input-v3 reaches only an input method that
+// speaks input-method-v2: a plain IBus daemon does not, and through the front end of IBus 1.5.32
+// that does (ibus start --type wayland) only a word's first letter came through, as Latin; there
+// the plugin is still taken. Measured by tests/im/gnome_ibus_test.sh and by hand under sway.
+bool toolkitReachesInputMethod()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const bool waylandPlatform = platform.isEmpty()
+                                     ? !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                                     : platform.startsWith(QLatin1String("wayland"));
+    return waylandPlatform && qEnvironmentVariable("XDG_CURRENT_DESKTOP")
+                                  .split(QLatin1Char(':'))
+                                  .contains(kGnomeDesktop, Qt::CaseInsensitive);
+#else
+    return false;
+#endif
+}
 
 bool pluginInstalled(const QString& file)
 {
@@ -57,7 +81,7 @@ Daemons daemonsOnSessionBus()
 
 std::optional<std::string> ChosenInputMethod(const InputMethodScene& scene)
 {
-    if (scene.requested || !scene.waylandSession)
+    if (scene.requested || !scene.waylandSession || scene.toolkitReachesIt)
         return std::nullopt;
     if (scene.ibusRunning && scene.ibusPlugin)
         return kIbusKey;
@@ -73,7 +97,8 @@ void ChooseInputMethod()
         scene.requested = qgetenv("QT_IM_MODULE").toStdString();
     scene.waylandSession = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
                            qgetenv("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
-    if (scene.requested || !scene.waylandSession)
+    scene.toolkitReachesIt = toolkitReachesInputMethod();
+    if (scene.requested || !scene.waylandSession || scene.toolkitReachesIt)
         return; // nothing to ask the bus
     const Daemons daemons = daemonsOnSessionBus();
     scene.ibusRunning = daemons.ibus;

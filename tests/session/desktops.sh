@@ -62,7 +62,7 @@ session_kwin_host_x() {
 
 # GNOME Shell wants a system bus and PipeWire (the screen cast that absolute pointer motion goes
 # through); it starts Xwayland itself, with an authority file, and reads its settings, the
-# background among them, from a key file.
+# background among them, from a key file, to which GNOME_SETTINGS (key file lines) is added.
 session_gnome() {
     session_home
     WAYLAND_DISPLAY="" SWAYSOCK=""
@@ -97,6 +97,8 @@ picture-options='none'
 
 [org/gnome/desktop/notifications]
 show-banners=false
+
+${GNOME_SETTINGS:-}
 EOF
     chown -R "$(session_user):" "$SESSION_HOME/.config"
     session_wait test -S "$SESSION_RUNTIME/system-bus" ||
