@@ -13,6 +13,8 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
+from atspi_calls import call  # noqa: E402
+
 TIMEOUT_S = 10
 # Long enough for another window to open and take the keyboard, and for both to tell the bus.
 NEWS_WHILE_MS = 2000
@@ -212,6 +214,7 @@ for button in (minimise, close):
               f"{button.name} offers one action, Press")
 
 shown_states = fresh_states(frame)
+shown_children = [(child.getRole(), child.name) for child in frame]
 minimise.queryAction().doAction(0)
 wait_until(lambda: "Iconic" in window_state(), "pressing Minimise did not minimise the window")
 ok("pressing Minimise minimises the window")
@@ -222,6 +225,13 @@ expect_eq(numbers(fresh_states(frame) - {pyatspi.STATE_ACTIVE}),
           numbers(shown_states - {pyatspi.STATE_SHOWING, pyatspi.STATE_VISIBLE,
                                   pyatspi.STATE_ACTIVE} | {pyatspi.STATE_ICONIFIED}),
           "minimised, the frame is iconified, its other states as they were")
+# Its other answers are the toolkit's, as when it shows: asked afresh, not from this side's copy.
+app.clearCache()
+expect_eq(call("GetRole", frame.getRole), pyatspi.ROLE_FRAME, "minimised, the frame is a frame")
+expect_eq(call("GetChildAtIndex", lambda: [(child.getRole(), child.name) for child in frame]),
+          shown_children, "minimised, the frame holds its children as before")
+expect_eq(call("GetIndexInParent", frame.getIndexInParent), 0,
+          "minimised, the frame is its application's first child")
 activated = activation_after(
     lambda: subprocess.run(["xdotool", "windowactivate", WINDOW], check=True))
 if not activated:

@@ -52,6 +52,17 @@ UNDO = [
     ("Ctrl+Shift+Z deletes it again", ["ctrl+shift+z"], "Hi you", [("delete", 6, EMOJI)]),
 ]
 
+# Screen readers ask for one kind of change by its full name. name, the one event listened for,
+# keys, events of the upper box heard (kind, place, text); each row goes on from the "ab" typed
+# with no listener.
+DETAILED = [
+    ("listening for insertions only", "object:text-changed:insert", ["c", "d", "e"],
+     [("insert", 2, "c"), ("insert", 3, "d"), ("insert", 4, "e")]),
+    ("listening for deletions only", "object:text-changed:delete", ["BackSpace"],
+     [("delete", 4, "e")]),
+]
+
+
 def read(box):
     return call("GetText", box.queryText().getText, 0, -1)
 
@@ -131,10 +142,17 @@ def raw_text_signals(action):
 
 
 def no_listener_no_events(upper):
-    """Before any client asks for text changes, typing sends none; once one asks, it does."""
+    """Before any client asks for text changes, typing sends none; once one asks, even for one
+    kind of change only, it does."""
     quiet = raw_text_signals(lambda: subprocess.run(["xdotool", "type", "ab"], check=True))
     wait_until(lambda: read(upper) == "ab", "typed ab with no listener")
     expect_eq(quiet, [], "with no client listening for text changes, none is sent")
+    for name, event, names, expected in DETAILED:
+        pyatspi.Registry.registerEventListener(heard, event)
+        events = events_of(lambda: keys(*names))
+        pyatspi.Registry.deregisterEventListener(heard, event)
+        expect_eq([(kind, place, piece) for kind, place, _, piece in events], expected,
+                  f"{name}: the events heard")
     pyatspi.Registry.registerEventListener(heard, "object:text-changed")
     told = raw_text_signals(lambda: keys("BackSpace"))
     check("delete" in told, f"once a client listens, a BackSpace is told: {told}")

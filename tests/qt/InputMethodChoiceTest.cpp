@@ -1,11 +1,36 @@
 #include "platform/qt/InputMethodChoice.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QProcess>
 #include <QTest>
 
+using glimmox::qt::ChooseInputMethod;
 using glimmox::qt::ChosenInputMethod;
 using glimmox::qt::InputMethodScene;
 
 namespace {
+
+// A session bus of the test's own, and the connection on it that holds a daemon's name.
+const QString kBusDaemon = QStringLiteral("dbus-daemon");
+const QStringList kBusArguments{QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                QStringLiteral("--print-address")};
+constexpr int kBusStartMs = 10000;
+const QString kHolderConnection = QStringLiteral("glimmox-test-name-holder");
+const QString kIbusName = QStringLiteral("org.freedesktop.IBus");
+const QString kIbusPortalName = QStringLiteral("org.freedesktop.portal.IBus");
+const QStringList kSessionVariables{QStringLiteral("WAYLAND_DISPLAY"),
+                                    QStringLiteral("XDG_SESSION_TYPE"),
+                                    QStringLiteral("QT_IM_MODULE")};
+
+// A null value unsets the variable.
+void setVariable(const QString& name, const QString& value)
+{
+    if (value.isNull())
+        qunsetenv(name.toLatin1().constData());
+    else
+        qputenv(name.toLatin1().constData(), value.toUtf8());
+}
 
 // A null QString stands for "unset" and for "nothing chosen".
 std::optional<std::string> toOptional(const QString& value)
@@ -30,9 +55,17 @@ class InputMethodChoiceTest : public QObject {
     void choice();
     void userSettingsKept_data();
     void userSettingsKept();
+    void throughTheBus_data();
+    void throughTheBus();
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
 
   private:
     static void columns();
+
+    QProcess bus_;
+    QString busAddress_;
 };
 
 void InputMethodChoiceTest::columns()
@@ -104,6 +137,77 @@ void InputMethodChoiceTest::userSettingsKept_data()
 void InputMethodChoiceTest::userSettingsKept()
 {
     choice();
+}
+
+// The scene as the program reads it: the session's variables and the names held on the bus, in a
+// session with the toolkit's IBus plugin and without fcitx5's.
+void InputMethodChoiceTest::throughTheBus_data()
+{
+    QTest::addColumn<QString>("waylandDisplay");
+    QTest::addColumn<QString>("sessionType");
+    QTest::addColumn<QString>("busName");
+    QTest::addColumn<QString>("chosen");
+    const QString unset, nothing;
+    const QString display = QStringLiteral("wayland-1");
+    const QString wayland = QStringLiteral("wayland"), tty = QStringLiteral("tty");
+    const QString ibus = QStringLiteral("ibus");
+    QTest::newRow("both say Wayland, IBus on the bus") << display << wayland << kIbusName << ibus;
+    QTest::newRow("a compositor started from a console, IBus on the bus")
+        << display << tty << kIbusName << ibus;
+    QTest::newRow("only the session type says Wayland, IBus on the bus")
+        << unset << wayland << kIbusName << ibus;
+    QTest::newRow("both say Wayland, only IBus's portal on the bus")
+        << display << wayland << kIbusPortalName << ibus;
+    QTest::newRow("a console, IBus on the bus") << unset << tty << kIbusName << nothing;
+    QTest::newRow("both say Wayland, nothing on the bus") << display << wayland << unset << nothing;
+}
+
+void InputMethodChoiceTest::throughTheBus()
+{
+    QFETCH(QString, waylandDisplay);
+    QFETCH(QString, sessionType);
+    QFETCH(QString, busName);
+    QFETCH(QString, chosen);
+    QDBusConnection holder = QDBusConnection::connectToBus(busAddress_, kHolderConnection);
+    QVERIFY2(holder.isConnected(), qPrintable(holder.lastError().message()));
+    if (!busName.isNull())
+        QVERIFY(holder.registerService(busName));
+    qputenv("DBUS_SESSION_BUS_ADDRESS", busAddress_.toUtf8());
+    setVariable(QStringLiteral("WAYLAND_DISPLAY"), waylandDisplay);
+    setVariable(QStringLiteral("XDG_SESSION_TYPE"), sessionType);
+    qunsetenv("QT_IM_MODULE");
+    ChooseInputMethod();
+    const QString set = qEnvironmentVariableIsSet("QT_IM_MODULE")
+                            ? qEnvironmentVariable("QT_IM_MODULE")
+                            : QString();
+    QCOMPARE(set, chosen);
+}
+
+void InputMethodChoiceTest::initTestCase()
+{
+    bus_.start(kBusDaemon, kBusArguments);
+    QVERIFY2(bus_.waitForReadyRead(kBusStartMs), "dbus-daemon gave no address");
+    busAddress_ = QString::fromUtf8(bus_.readLine().trimmed());
+}
+
+// Each row starts with no name held and none of the session's variables set. A name given up is
+// gone once the bus answers; a connection closed may not be yet.
+void InputMethodChoiceTest::cleanup()
+{
+    QDBusConnection holder(kHolderConnection);
+    if (holder.isConnected()) {
+        for (const QString& name : {kIbusName, kIbusPortalName})
+            holder.unregisterService(name);
+        QDBusConnection::disconnectFromBus(kHolderConnection);
+    }
+    for (const QString& name : kSessionVariables)
+        setVariable(name, QString());
+}
+
+void InputMethodChoiceTest::cleanupTestCase()
+{
+    bus_.terminate();
+    bus_.waitForFinished();
 }
 
 QTEST_APPLESS_MAIN(InputMethodChoiceTest)
