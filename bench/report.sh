@@ -127,7 +127,7 @@ measures() {
             ratio(startCpu["glimmox"], startCpu["two_text_boxes"]), "x", "")
         row("Start to first frame / bare window without boxes", \
             ratio(startFrame["glimmox"], startFrame["bare_window"]), "x", "")
-        if ("glimmox" in startFrame)
+        if ("glimmox" in n)
             printf "line\tstart-up medians: glimmox %.1f ms %d kB; with the two line edits %.1f ms " \
                    "%d kB; without boxes %.1f ms %d kB\n", \
                 startFrame["glimmox"], startRss["glimmox"], startFrame["two_text_boxes"], \
@@ -144,12 +144,14 @@ for RESULTS in "$@"; do
     printf 'run\t%s\t%s\n' "$(name "$RESULTS")" "$(cut -s -d ' ' -f 2- "$RESULTS/release.txt" 2>/dev/null)"
     measures
 done | awk -F '\t' '
+    # The column of one run: the value, and whether it meets the goal where there is one.
     function cell(value, unit, goal) {
         if (value == "")
-            return sprintf("%18s", "not run")
-        return sprintf("%11.3f%-3s", value, unit) \
-            (goal == "" ? "    " : value <= goal ? " met" : " NOT")
+            return sprintf("%-22s", sprintf("%11s", "not run"))
+        return sprintf("%-22s", sprintf("%11.3f%-3s", value, unit) \
+            (goal == "" ? "" : value <= goal ? " met" : " NOT met"))
     }
+    function trimmed(text) { sub(/ +$/, "", text); return text }
     $1 == "run" { runs++; names[runs] = $2; about[runs] = $3; rows = 0; lines[runs] = ""; next }
     $1 == "line" { lines[runs] = lines[runs] "  " names[runs] " " $2 "\n"; next }
     {
@@ -163,14 +165,15 @@ done | awk -F '\t' '
         for (i = 1; i <= rows; i++) {
             if (kind[i] == "heading") {
                 if (i > 1) print ""
-                printf "%-76s %10s", what[i], (i == 1 ? "goal" : "")
-                for (r = 1; r <= runs; r++) printf " %18s", (i == 1 ? names[r] : "")
-                print ""
+                line = sprintf("%-76s %10s", what[i], (i == 1 ? "goal" : ""))
+                for (r = 1; r <= runs; r++)
+                    line = line sprintf(" %-22s", (i == 1 ? sprintf("%14s", names[r]) : ""))
+                print trimmed(line)
                 continue
             }
-            printf "  %-74s %10s", what[i], goal[i] == "" ? "" : "<= " goal[i] unit[i]
-            for (r = 1; r <= runs; r++) printf " %s", cell(value[r, i], unit[i], goal[i])
-            print ""
+            line = sprintf("  %-74s %10s", what[i], goal[i] == "" ? "" : "<= " goal[i] unit[i])
+            for (r = 1; r <= runs; r++) line = line " " cell(value[r, i], unit[i], goal[i])
+            print trimmed(line)
         }
         for (r = 1; r <= runs; r++) printf "%s", lines[r]
     }'
