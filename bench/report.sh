@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Prints the goals beside the ratios measured in one run of bench/run.sh.
-# Usage: bench/report.sh RESULTS_DIR
+# Prints the goals beside the ratios measured in runs of bench/run.sh, one column a run: a run on
+# this machine, or a release's run in its own root (bench/run.sh --release).
+# Usage: bench/report.sh RESULTS_DIR...
 set -euo pipefail
 
-RESULTS=$1
+[ $# -gt 0 ] || { echo "usage: bench/report.sh RESULTS_DIR..." >&2; exit 2; }
 
 # The benchmarks' CSV rows as "name milliseconds-real milliseconds-cpu": medians where repeated,
 # and the quickest or slowest repetition as "name/min" or "name/max" where a benchmark reports it.
@@ -41,6 +42,9 @@ starts() {
         "$RESULTS/startup.txt"
 }
 
+# measures: what one run measured, as tab-separated lines: "row" what value unit goal (a goal, or
+# with no goal for scale only), "heading" text, "line" text.
+measures() {
 {
     timings | sed 's/^/T /'
     starts | sed 's/^/S /'
@@ -59,17 +63,8 @@ starts() {
         for (i = 2; i <= n; i++) if (list[i] < m) m = list[i]
         return m
     }
-    function verdict(value, goal) { return value <= goal ? "met" : "NOT met" }
     # row(what, value, unit, goal): a goal and what was measured; with no goal, for scale only.
-    function row(what, value, unit, goal) {
-        if (value == "")
-            printf "  %-74s %12s\n", what, "not run"
-        else if (goal == "")
-            printf "  %-74s %11.3f%-3s\n", what, value, unit
-        else
-            printf "  %-74s %11.3f%-3s <= %s%s  %s\n", what, value, unit, goal, unit, \
-                verdict(value, goal)
-    }
+    function row(what, value, unit, goal) { printf "row\t%s\t%s\t%s\t%s\n", what, value, unit, goal }
     function ratio(a, b) { return (a == "" || b == "" || b == 0) ? "" : a / b }
     function sum(a, b) { return (a == "" || b == "") ? "" : a + b }
     function units(n) { return n == 1000 ? "1,000 units" : "32,767 units" }
@@ -80,7 +75,7 @@ starts() {
     $1 == "W" { winReverse[$2] = $3; winCopy[$2] = $4 }
     $1 == "S" { n[$2]++; frame[$2, n[$2]] = $3; rss[$2, n[$2]] = $4; cpuMs[$2, n[$2]] = $5 }
     END {
-        print "Goals, each beside what this run measured (x: ratio, both sides from this run):"
+        print "heading\tGoals, each beside what each run measured (x: ratio, both sides from that run):"
         split("1000 32767", lengths, " ")
         for (i = 1; i <= 2; i++)
             row("ReverseText / a plain copy into a new string, " units(lengths[i]),
@@ -111,8 +106,7 @@ starts() {
             ratio(startFrame["glimmox"], startFrame["two_text_boxes"]), "x", 1.1)
         row("Peak resident memory / bare window with the two stock line edits", \
             ratio(startRss["glimmox"], startRss["two_text_boxes"]), "x", 1.05)
-        print ""
-        print "For scale:"
+        print "heading\tFor scale:"
         for (i = 1; i <= 2; i++)
             row("ReverseText / a plain copy into a new string, medians, " units(lengths[i]),
                 ratio(cpu["BM_ReverseText/" lengths[i]], cpu["BM_CopyString/" lengths[i]]), "x", "")
@@ -133,9 +127,53 @@ starts() {
             ratio(startCpu["glimmox"], startCpu["two_text_boxes"]), "x", "")
         row("Start to first frame / bare window without boxes", \
             ratio(startFrame["glimmox"], startFrame["bare_window"]), "x", "")
-        if ("glimmox" in startFrame)
-            printf "  start-up medians: glimmox %.1f ms %d kB; with the two line edits %.1f ms " \
+        if ("glimmox" in n)
+            printf "line\tstart-up medians: glimmox %.1f ms %d kB; with the two line edits %.1f ms " \
                    "%d kB; without boxes %.1f ms %d kB\n", \
                 startFrame["glimmox"], startRss["glimmox"], startFrame["two_text_boxes"], \
                 startRss["two_text_boxes"], startFrame["bare_window"], startRss["bare_window"]
+    }'
+}
+
+# A run's name: the release it ran on, as bench/run.sh wrote it, else its folder's.
+name() {
+    if [ -f "$1/release.txt" ]; then cut -d ' ' -f 1 "$1/release.txt"; else basename "$1"; fi
+}
+
+for RESULTS in "$@"; do
+    printf 'run\t%s\t%s\n' "$(name "$RESULTS")" "$(cut -s -d ' ' -f 2- "$RESULTS/release.txt" 2>/dev/null)"
+    measures
+done | awk -F '\t' '
+    # The column of one run: the value, and whether it meets the goal where there is one.
+    function cell(value, unit, goal) {
+        if (value == "")
+            return sprintf("%-22s", sprintf("%11s", "not run"))
+        return sprintf("%-22s", sprintf("%11.3f%-3s", value, unit) \
+            (goal == "" ? "" : value <= goal ? " met" : " NOT met"))
+    }
+    function trimmed(text) { sub(/ +$/, "", text); return text }
+    $1 == "run" { runs++; names[runs] = $2; about[runs] = $3; rows = 0; lines[runs] = ""; next }
+    $1 == "line" { lines[runs] = lines[runs] "  " names[runs] " " $2 "\n"; next }
+    {
+        rows++
+        if (runs == 1) { kind[rows] = $1; what[rows] = $2; unit[rows] = $4; goal[rows] = $5 }
+        value[runs, rows] = $3
+    }
+    END {
+        for (r = 1; r <= runs; r++)
+            if (about[r] != "") printf "%s: %s\n", names[r], about[r]
+        for (i = 1; i <= rows; i++) {
+            if (kind[i] == "heading") {
+                if (i > 1) print ""
+                line = sprintf("%-76s %10s", what[i], (i == 1 ? "goal" : ""))
+                for (r = 1; r <= runs; r++)
+                    line = line sprintf(" %-22s", (i == 1 ? sprintf("%14s", names[r]) : ""))
+                print trimmed(line)
+                continue
+            }
+            line = sprintf("  %-74s %10s", what[i], goal[i] == "" ? "" : "<= " goal[i] unit[i])
+            for (r = 1; r <= runs; r++) line = line " " cell(value[r, i], unit[i], goal[i])
+            print trimmed(line)
+        }
+        for (r = 1; r <= runs; r++) printf "%s", lines[r]
     }'

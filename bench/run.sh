@@ -4,6 +4,12 @@
 #   bench/run.sh           measure (a few minutes)
 #   bench/run.sh --brief   build and run everything once, briefly, so that nothing rots; for CI.
 #                          Its numbers mean nothing, and no ratio fails it.
+#   bench/run.sh --release RELEASE...
+#                          (root) measure in a pristine root of each Debian release given
+#                          (bookworm, trixie, sid), made as tools/fresh-machine.sh makes one, with
+#                          the committed HEAD and what `tools/dev.sh bench` installs; one release
+#                          after another, each result in build-bench/bench-results-RELEASE; then
+#                          one column a release.
 # A benchmark that errors or crashes fails the script in either mode. The start-up goals need
 # Xvfb, and the Windows build's goals mingw-w64 and Wine; without them those are left out, and
 # said so.
@@ -16,14 +22,25 @@ RESULTS=$BUILD/bench-results
 TARGETS=(glimmox reverse_bench keystroke_bench long_paste_bench range_extents_bench bare_window
     first_frame_probe)
 
+usage() {
+    echo "usage: bench/run.sh [--brief | --release bookworm|trixie|sid...]" >&2
+    exit 2
+}
+
 BRIEF=0
+RELEASES=()
 case "${1:-}" in
 --brief) BRIEF=1 ;;
-"") ;;
-*)
-    echo "usage: bench/run.sh [--brief]" >&2
-    exit 2
+--release)
+    shift
+    RELEASES=("$@")
+    [ ${#RELEASES[@]} -gt 0 ] || usage
+    for release in "${RELEASES[@]}"; do
+        case $release in bookworm | trixie | sid) ;; *) usage ;; esac
+    done
     ;;
+"") ;;
+*) usage ;;
 esac
 
 if [ $BRIEF -eq 1 ]; then
@@ -91,9 +108,39 @@ windows_reverse() {
         "$RATIO_ROUNDS" | tr -d '\r' | tee "$RESULTS/windows_reverse.txt"
 }
 
+# Each release in a root of its own, one after another so that no run loads another; what it
+# measured is copied out before its root goes.
+in_releases() {
+    local folders=() folder
+    KEEP=0
+    # shellcheck source=SCRIPTDIR/../tools/pristine-root.sh
+    source "$SOURCE/tools/pristine-root.sh"
+    trap cleanup EXIT
+    for SUITE in "${RELEASES[@]}"; do
+        pristine_prepare
+        make_root
+        say "$SUITE: tools/dev.sh bench in the root"
+        in_root 'tools/dev.sh bench'
+        folder=$BUILD/bench-results-$SUITE
+        rm -rf "$folder"
+        mkdir -p "$BUILD"
+        cp -r "$ROOT/root/glimmox/build-bench/bench-results" "$folder"
+        folders+=("$folder")
+        cleanup
+        ROOT=""
+    done
+    echo
+    bash "$SOURCE/bench/report.sh" "${folders[@]}"
+}
+
+if [ ${#RELEASES[@]} -gt 0 ]; then
+    in_releases
+    exit
+fi
 build
 rm -rf "$RESULTS"
 mkdir -p "$RESULTS"
+(. /etc/os-release && echo "$VERSION_CODENAME $PRETTY_NAME") >"$RESULTS/release.txt"
 bench reverse_bench "${MICRO_ARGS[@]}"
 windows_reverse
 bench keystroke_bench "${QT_ARGS[@]}"

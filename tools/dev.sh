@@ -5,6 +5,7 @@
 #   tools/dev.sh unit    install what building needs, build with warnings as errors, run the tests
 #                        that need no display (a quick check, and the one for Debian unstable)
 #   tools/dev.sh win     install what is missing, cross-build build-win/glimmox.exe
+#   tools/dev.sh bench   install what the benchmarks need, run them (bench/run.sh)
 # The test command also makes a release into dist/ with tools/release.sh and checks it.
 set -euo pipefail
 
@@ -33,6 +34,8 @@ TEST_PACKAGES=(xvfb openbox xdotool xclip imagemagick x11-utils x11-xserver-util
     adwaita-icon-theme)
 # python3 turns the catalogues into the Windows build's phrase table.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 wine wine64 python3)
+# Start-up is measured under Xvfb; the text is drawn in the font the tests draw in.
+BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb x11-xserver-utils fonts-dejavu-core)
 
 say() { printf '== %s\n' "$*"; }
 
@@ -141,13 +144,19 @@ test_all() {
     bench/run.sh --brief
 }
 
+bench() {
+    install "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+    exec bench/run.sh
+}
+
 case "${1:-}" in
 run) run ;;
 test) test_all ;;
 unit) unit ;;
 win) windows ;;
+bench) bench ;;
 *)
-    echo "usage: tools/dev.sh run|test|unit|win" >&2
+    echo "usage: tools/dev.sh run|test|unit|win|bench" >&2
     exit 2
     ;;
 esac

@@ -18,12 +18,14 @@
 #
 # Needs root (mmdebstrap, chroot and bind mounts) and reaches the package mirror apt uses here
 # (through apt's proxy, if it has one); installs mmdebstrap if it is missing. Each run gets a new
-# root under /var/tmp, removed afterwards unless --keep is given. The whole log of each run is kept
-# beside it, in /var/tmp/glimmox-fresh-RELEASE-N.log. Takes about 20 minutes a run on two cores.
+# root under /var/tmp, made by tools/pristine-root.sh, removed afterwards unless --keep is given.
+# The whole log of each run is kept beside it, in /var/tmp/glimmox-fresh-RELEASE-N.log. Takes
+# about 20 minutes a run on two cores.
 set -euo pipefail
 
 SOURCE=$(cd "$(dirname "$0")/.." && pwd)
-HOST_SUITE=$(. /etc/os-release && echo "$VERSION_CODENAME")
+# shellcheck source=SCRIPTDIR/pristine-root.sh
+source "$SOURCE/tools/pristine-root.sh"
 SUITE=$HOST_SUITE
 KEEP=0
 RUNS=1
@@ -48,75 +50,8 @@ while [ $# -gt 0 ]; do
 done
 
 say() { printf '== %s\n' "$*"; }
-[ "$(id -u)" -eq 0 ] || { echo "fresh-machine: run this as root (sudo)" >&2; exit 1; }
-if ! command -v mmdebstrap >/dev/null; then
-    apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q mmdebstrap
-fi
-[ -z "$(git -C "$SOURCE" status --porcelain --untracked-files=no)" ] ||
-    say "note: uncommitted changes are not part of the check; it runs the committed HEAD"
-
-ROOT=""
-MOUNTS=(proc sys dev dev/pts dev/shm)
-
-unmount_all() {
-    local i
-    [ -n "$ROOT" ] || return 0
-    for ((i = ${#MOUNTS[@]} - 1; i >= 0; i--)); do
-        mountpoint -q "$ROOT/${MOUNTS[i]}" && umount -l "$ROOT/${MOUNTS[i]}"
-    done
-    return 0
-}
-cleanup() {
-    unmount_all
-    if [ -n "$ROOT" ] && [ "$KEEP" = 0 ]; then rm -rf --one-file-system "$ROOT"; fi
-}
+pristine_prepare
 trap cleanup EXIT
-
-# The root is made from this machine's own package sources, the files apt reads, so that it works
-# behind the same mirror or proxy as this machine does. Only Debian's own entries are taken (those
-# whose suite is this machine's release or one of its -updates, -security...), renamed for SUITE.
-SOURCES=()
-KEYRING=[signed-by=/usr/share/keyrings/debian-archive-keyring.gpg]
-while read -r uri suite components; do
-    case $suite in
-    "$HOST_SUITE") SOURCES+=("deb $KEYRING $uri $SUITE $components") ;;
-    "$HOST_SUITE"-*) [ "$SUITE" = sid ] || SOURCES+=("deb $KEYRING $uri $SUITE-${suite#"$HOST_SUITE"-} $components") ;;
-    esac
-done < <(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Identifier: Packages' 2>/dev/null |
-    sed 's|/ | |' | sort -u | awk '{ c[$1" "$2] = c[$1" "$2] " " $3 } END { for (k in c) print k c[k] }')
-[ ${#SOURCES[@]} -gt 0 ] || { echo "fresh-machine: apt has no Debian package sources here" >&2; exit 1; }
-# apt's proxy, if this machine's apt has one, for the root's apt too.
-APT_OPTIONS=()
-# sid's Release file may have outlived its Valid-Until on a mirror that is a snapshot.
-[ "$SUITE" = sid ] && APT_OPTIONS+=('--aptopt=Acquire::Check-Valid-Until "false"')
-for scheme in http https; do
-    proxy=$(apt-config dump --format '%v' "Acquire::$scheme::Proxy" 2>/dev/null || true)
-    [ -n "$proxy" ] && APT_OPTIONS+=("--aptopt=Acquire::$scheme::Proxy \"$proxy\"")
-done
-
-make_root() {
-    ROOT=$(mktemp -d /var/tmp/glimmox-fresh.XXXXXX)
-    chmod 755 "$ROOT"
-    say "a pristine $SUITE root in $ROOT"
-    mmdebstrap --variant=important --include=git,ca-certificates "${APT_OPTIONS[@]}" \
-        "$SUITE" "$ROOT" "${SOURCES[@]}"
-    local mount
-    for mount in "${MOUNTS[@]}"; do
-        mkdir -p "$ROOT/$mount"
-        mount --bind "/$mount" "$ROOT/$mount"
-    done
-    git clone -q --no-local "$SOURCE" "$ROOT/root/glimmox"
-}
-
-# in_root COMMAND [VARIABLE=VALUE...]: COMMAND run by bash in the clone inside the root, in a clean
-# environment and with no standard input.
-in_root() {
-    local command=$1
-    shift
-    chroot "$ROOT" /usr/bin/env -i HOME=/root TERM=dumb LANG=C.UTF-8 \
-        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@" \
-        bash -c "cd /root/glimmox && $command" </dev/null
-}
 
 # run_ci LOG: .ci/run inside the root, as CI runs it; its status is the run's. On sid, only the
 # build and the offscreen tests.
