@@ -28,7 +28,7 @@ TEST_PACKAGES=(xvfb openbox xdotool xclip imagemagick x11-utils x11-xserver-util
     desktop-file-utils appstream dpkg-dev file libbenchmark-dev libx11-dev clang libclang-rt-dev
     python3 xauth sway wayvnc wtype wl-clipboard grim xwayland
     xserver-xorg-core xserver-xorg-video-dummy
-    dbus dbus-x11 at-spi2-core python3-pyatspi ibus ibus-anthy
+    dbus dbus-x11 at-spi2-core python3-pyatspi orca speech-dispatcher ibus ibus-anthy
     devscripts lintian man-db bsdextrautils zip unzip
     kwin-wayland kwin-style-breeze swaybg python3-dbus python3-gi gnome-shell pipewire-bin
     adwaita-icon-theme)

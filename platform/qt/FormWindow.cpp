@@ -250,9 +250,8 @@ void FormWindow::showNotice(const QString& text, QWidget* subject)
         font.setPixelSize(--pixels);
     notice_->setFont(font);
     notice_->setLayoutDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-    notice_->setText(text);
     notice_->setGeometry(QRect(QPoint((width() - box.width()) / 2, top), box));
-    notice_->show();
+    notice_->tell(text);
 }
 
 void FormWindow::hideNotice()

@@ -1,5 +1,7 @@
 #include "NoticeLabel.h"
 
+#include "accessibility/AccessibleNotice.h"
+
 namespace glimmox::qt {
 
 NoticeLabel::NoticeLabel(QWidget* parent) : QLabel(parent)
@@ -11,6 +13,15 @@ NoticeLabel::NoticeLabel(QWidget* parent) : QLabel(parent)
     setBackgroundRole(QPalette::ToolTipBase);
     setFocusPolicy(Qt::NoFocus);
     hide();
+}
+
+void NoticeLabel::tell(const QString& words)
+{
+    const bool news = isHidden() || words != text();
+    setText(words);
+    show();
+    if (news)
+        AccessibleNotice::announce(this);
 }
 
 } // namespace glimmox::qt

@@ -13,6 +13,10 @@ class NoticeLabel : public QLabel {
     void setSubject(QWidget* subject) { subject_ = subject; }
     QWidget* subject() const { return subject_; }
 
+    // Shows words, and tells assistive technology of them when they are news: the notice
+    // appears, or says something else than it did.
+    void tell(const QString& words);
+
   private:
     QPointer<QWidget> subject_;
 };

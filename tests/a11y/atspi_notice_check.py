@@ -1,5 +1,6 @@
 """The too-long notice as a screen reader meets it, through the AT-SPI bus: what the bus tells as
-the notice appears and goes, and what the tree holds meanwhile. A table of cases, run in order.
+the notice appears and goes (from Qt 6.8 on, an announcement of its words as it appears), and what
+the tree holds meanwhile. A table of cases, run in order.
 
 Usage: atspi_notice_check.py X_WINDOW_ID SCREENSHOT_FILE. The last check presses Close.
 """
@@ -7,7 +8,7 @@ Usage: atspi_notice_check.py X_WINDOW_ID SCREENSHOT_FILE. The last check presses
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import GLib  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 from atspi_calls import WAIT_S, call, check, expect_eq, find_frame, finish  # noqa: E402
@@ -15,6 +16,9 @@ from atspi_calls import WAIT_S, call, check, expect_eq, find_frame, finish  # no
 TOO_LONG = "x" * 32768
 FITS = "fits"
 LIMIT = "32,767"
+ANNOUNCEMENT = "object:announcement"
+# The first toolkit version with announcements; before it, the showing is all that is told.
+ANNOUNCING_QT = (6, 8)
 HEARD = []
 
 
@@ -23,7 +27,8 @@ def heard(event):
         role, name = event.source.getRole(), event.source.name
     except Exception:  # noqa: BLE001 - an object gone from the tree says nothing more
         role, name = None, None
-    HEARD.append((event.type, event.detail1, role, name))
+    said = event.any_data if event.type == ANNOUNCEMENT else None
+    HEARD.append((event.type, event.detail1, role, name, said))
 
 
 def events_after(action, until):
@@ -67,10 +72,31 @@ def related(accessible, kind):
 
 def showing_told(shown):
     def told(event):
-        kind, detail, role, _ = event
+        kind, detail, role, _, _ = event
         return (kind == "object:state-changed:showing" and detail == int(shown)
                 and role == pyatspi.ROLE_NOTIFICATION)
     return told
+
+
+def announced(event):
+    return event[0] == ANNOUNCEMENT
+
+
+def toolkit_version(frame):
+    version = Atspi.Accessible.get_toolkit_version(frame.get_application())
+    return tuple(int(part) for part in version.split(".")[:2])
+
+
+def expect_announced(told, shown, notice_name, case):
+    """As the notice appears, one announcement from the notification of the words it shows; as it
+    goes, none."""
+    said = [event for event in told if announced(event)]
+    if not shown:
+        expect_eq(said, [], f"{case}: nothing is announced")
+        return
+    expect_eq([(role, words) for _, _, role, _, words in said],
+              [(pyatspi.ROLE_NOTIFICATION, notice_name)],
+              f"{case}: the notification announces its words once")
 
 
 def set_upper(upper, text):
@@ -110,16 +136,21 @@ CASES = [
 frame = find_frame()
 upper = [child for child in frame if child.getRole() == pyatspi.ROLE_TEXT][0]
 close = [child for child in frame if child.name == "Close"][0]
-pyatspi.Registry.registerEventListener(heard, "object:state-changed:showing")
+announcing = toolkit_version(frame) >= ANNOUNCING_QT
+pyatspi.Registry.registerEventListener(heard, "object:state-changed:showing", ANNOUNCEMENT)
 
 for case, text, shown in CASES:
     if text is not None:
-        told = events_after(lambda text=text: set_upper(upper, text), showing_told(shown))
+        awaited = announced if shown and announcing else showing_told(shown)
+        told = events_after(lambda text=text: set_upper(upper, text), awaited)
         said = [event for event in told if showing_told(shown)(event)]
         check(len(said) == 1, f"{case}: the bus tells once that a notification "
               f"{'shows' if shown else 'no longer shows'} (heard {told})")
         if shown and said:
             check(LIMIT in (said[0][3] or ""), f"{case}: as it shows, it is named {said[0][3]!r}")
+        if announcing:
+            found = notices(frame)
+            expect_announced(told, shown, found[0].name if found else None, case)
     if shown:
         expect_shown(frame, upper, case)
     else:

@@ -20,6 +20,16 @@ QString AccessibleNotice::text(QAccessible::Text type) const
     return notice()->text();
 }
 
+void AccessibleNotice::announce(NoticeLabel* notice)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(notice, notice->text());
+    QAccessible::updateAccessibility(&announcement);
+#else
+    Q_UNUSED(notice)
+#endif
+}
+
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
 AccessibleNotice::relations(QAccessible::Relation match) const
 {

@@ -6,8 +6,8 @@ namespace glimmox::qt {
 
 class NoticeLabel;
 
-// The notice as assistive technology meets it: a notification, which a screen reader speaks as
-// it shows, controlled by the box whose text it tells of. Hidden, it has nothing to say.
+// The notice as assistive technology meets it: a notification, controlled by the box whose text
+// it tells of, and announced as it appears. Hidden, it has nothing to say.
 class AccessibleNotice : public QAccessibleWidget {
   public:
     explicit AccessibleNotice(NoticeLabel* notice);
@@ -15,6 +15,11 @@ class AccessibleNotice : public QAccessibleWidget {
     QString text(QAccessible::Text type) const override;
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override;
+
+    // Tells a screen reader the notice's words now. Where the toolkit has no announcement (before
+    // Qt 6.8) the notification's showing is all that is told, which a screen reader may or may
+    // not read out.
+    static void announce(NoticeLabel* notice);
 
     // The box's side of the relation: the notices that tell of it.
     static QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
