@@ -16,14 +16,14 @@ BUILD_WIN=$SOURCE/build-win
 JOBS=$(nproc)
 
 BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libxcb1-dev
-    libgtest-dev googletest help2man gettext po4a appstream qt6-l10n-tools qt6-tools-dev
-    qt6-base-private-dev python3)
+    libgtest-dev googletest help2man gettext po4a appstream qt6-l10n-tools qt6-tools-dev python3)
 # Not needed to build: the toolkit's Wayland plugin, so a Wayland session runs the window natively,
 # and the toolkit's own translations, for the words it says itself (the command line's usage).
 RUN_PACKAGES=(qt6-wayland qt6-translations-l10n)
 # The tests that need no display still draw text: Japanese, with a font that has its letters, and
-# the two fonts the character box tests pin.
-UNIT_PACKAGES=(fonts-wqy-microhei fonts-dejavu-core)
+# the two fonts the character box tests pin. The touch cancel's test reaches Qt's window-system
+# interface through its private headers.
+UNIT_PACKAGES=(fonts-wqy-microhei fonts-dejavu-core qt6-base-private-dev)
 TEST_PACKAGES=(xvfb openbox xdotool xclip imagemagick x11-utils x11-xserver-utils
     desktop-file-utils appstream dpkg-dev file libbenchmark-dev libx11-dev clang libclang-rt-dev
     python3 xauth sway wayvnc wtype wl-clipboard grim xwayland

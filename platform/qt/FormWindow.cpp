@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QRegion>
 #include <QWindow>
-#include <private/qeventpoint_p.h>
 
 #include <algorithm>
 #include <cmath>
@@ -218,16 +217,19 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 // pointer in its right or lower half has a fractional place, which the toolkit rounds to pick the
 // control under it: the next pixel's. The pixel the point lies in is the one whose picture is
 // seen there, so the place is taken down to it before the toolkit looks. The screen place stays
-// exact for the moves that follow the pointer.
+// exact for the moves that follow the pointer. The event itself goes on as it came, with its
+// buttons, device, time and origin; only its point is one the toolkit makes at the pixel.
 void FormWindow::toContainingPixel(QMouseEvent* event)
 {
-    QEventPoint& point = event->point(0);
-    const QPointF place = point.position();
+    const QPointF place = event->position();
     const QPointF pixel(std::floor(place.x()), std::floor(place.y()));
     if (pixel == place)
         return;
-    QMutableEventPoint::setPosition(point, pixel);
-    QMutableEventPoint::setScenePosition(point, point.scenePosition() - place + pixel);
+    QMouseEvent placed(event->type(), pixel, event->scenePosition() - place + pixel,
+                       event->globalPosition(), event->button(), event->buttons(),
+                       event->modifiers(), event->source(), event->pointingDevice());
+    placed.setTimestamp(event->timestamp());
+    event->point(0) = placed.point(0);
 }
 
 void FormWindow::showNotice(const QString& text, QWidget* subject)

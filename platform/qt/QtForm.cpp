@@ -4,6 +4,7 @@
 #include "FormWindow.h"
 #include "ImageControl.h"
 #include "Pictures.h"
+#include "ScreenFactor.h"
 #include "Speech.h"
 #include "SystemMove.h"
 #include "TextBox.h"
@@ -14,8 +15,8 @@
 #include <QInputDevice>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSizeF>
 #include <QWindow>
-#include <qpa/qplatformscreen.h>
 
 #include <algorithm>
 #include <cmath>
@@ -51,14 +52,16 @@ int toInt(double value)
     return static_cast<int>(std::nearbyint(value)); // halves to even
 }
 
-// The screen's density as the windowing system gives it (Xft.dpi on X11), before Qt divides it by
-// a factor of QT_SCREEN_SCALE_FACTORS. The program turns Qt's own scaling off, yet Qt still draws
-// a screen's factor, so the window's pixels are then that much larger: laid out at the divided
-// density, it would come out no larger than without the factor, and its buttons too small for
-// their pictures. QT_SCALE_FACTOR divides nothing, so both settings scale the window alike.
-QDpi screenDpi(const QScreen* screen)
+// The screen's density as the windowing system gives it (Xft.dpi on X11). The program turns Qt's
+// own scaling off, yet Qt still draws a screen's factor of QT_SCREEN_SCALE_FACTORS, so the
+// window's pixels are then that much larger; Qt also divides the density it tells by that factor.
+// Laid out at the divided density, the window would come out no larger than without the factor,
+// and its buttons too small for their pictures: the factor is multiplied back. QT_SCALE_FACTOR
+// divides nothing, so both settings scale the window alike.
+QSizeF screenDpi(const QScreen* screen)
 {
-    return QPlatformScreen::overrideDpi(screen->handle()->logicalDpi());
+    const double factor = HeldScreenFactor();
+    return {screen->logicalDotsPerInchX() * factor, screen->logicalDotsPerInchY() * factor};
 }
 
 } // namespace
@@ -284,12 +287,12 @@ double QtForm::screenHeight()
 
 double QtForm::twipsPerPixelX()
 {
-    return kTwipsPerInch / screenDpi(window_->screen()).first;
+    return kTwipsPerInch / screenDpi(window_->screen()).width();
 }
 
 double QtForm::twipsPerPixelY()
 {
-    return kTwipsPerInch / screenDpi(window_->screen()).second;
+    return kTwipsPerInch / screenDpi(window_->screen()).height();
 }
 
 std::u16string QtForm::text(Name box)

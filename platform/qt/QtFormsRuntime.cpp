@@ -100,11 +100,11 @@ int RunForms(const WindowDefinition& definition, int argc, char** argv)
     qt::ChooseInputMethod();
 
     const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
+    qt::HoldPrimaryScreenFactor(argc, argv);
     QApplication application(argc, argv);
     qInstallMessageHandler(previous);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.glimmox.Glimmox"));
     const qt::Speech speech;
-    qt::HoldPrimaryScreenFactor();
 
     qt::QtForm form(definition);
     form.raise(Name::MainWin, Event::Load);
