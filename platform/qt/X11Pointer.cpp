@@ -26,7 +26,8 @@ constexpr std::uint32_t kMaxVersionBytes = 64;
 // its own pointer holds a button: a finger's request takes the touch from the window at once (the
 // program hears it lifted where it came down) and moves nothing. 45 finds the touch itself.
 constexpr int kFirstMutterMovingByTouch = 45;
-// Xwayland names its outputs so.
+// Xwayland's own extension, and the names that Xwayland without it gives its outputs.
+constexpr std::string_view kXwaylandExtension("XWAYLAND");
 constexpr QLatin1String kXwaylandOutput("XWAYLAND");
 
 template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
@@ -100,6 +101,11 @@ bool managerMovesByTouch(xcb_connection_t* c, xcb_window_t root)
     return mutter == 0 || mutter >= kFirstMutterMovingByTouch || !X11OnXwayland();
 }
 
+xcb_window_t rootOf(xcb_connection_t* c)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
 // Where Qt puts the press in root-window pixels. Qt keeps a screen's top-left corner in device
 // pixels and scales only the distances from it.
 QPointF scaledToRoot(QWindow* window, QPointF global)
@@ -135,11 +141,25 @@ QPoint rootPosition(xcb_connection_t* c, xcb_window_t root, QWindow* window, QPo
 
 } // namespace
 
+// Xwayland 24.1 names its outputs after the compositor's (GNOME's "Meta-0") and tells itself by
+// an extension of its own; 22.1 has no such extension, and its outputs' names tell it.
 bool X11OnXwayland()
 {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    if (xcb_connection_t* c = connection()) {
+        Reply<xcb_query_extension_reply_t> extension(
+            xcb_query_extension_reply(
+                c,
+                xcb_query_extension(c, static_cast<std::uint16_t>(kXwaylandExtension.size()),
+                                    kXwaylandExtension.data()),
+                nullptr),
+            &std::free);
+        if (extension && extension->present)
+            return true;
+    }
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return QGuiApplication::platformName() == QLatin1String("xcb") && screen != nullptr &&
-           screen->name().startsWith(kXwaylandOutput);
+    return screen != nullptr && screen->name().startsWith(kXwaylandOutput);
 }
 
 void X11UngrabPointer()
@@ -155,7 +175,7 @@ void X11CancelMove(QWindow* window)
     xcb_connection_t* c = connection();
     if (c == nullptr || window == nullptr)
         return;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_window_t root = rootOf(c);
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -174,7 +194,7 @@ bool X11StartMove(QWindow* window, QPointF globalPress, int button, bool byTouch
     xcb_connection_t* c = connection();
     if (c == nullptr || window == nullptr)
         return false;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_window_t root = rootOf(c);
     const xcb_atom_t moveResize = atom(c, "_NET_WM_MOVERESIZE");
     if (moveResize == XCB_ATOM_NONE || !managerSupports(c, root, moveResize))
         return false;
