@@ -24,7 +24,9 @@ constexpr std::uint32_t kMaxSupportedAtoms = 4096;
 constexpr std::uint32_t kMaxVersionBytes = 64;
 // Mutter before 45, as a Wayland compositor's window manager, begins a requested move only while
 // its own pointer holds a button: a finger's request takes the touch from the window at once (the
-// program hears it lifted where it came down) and moves nothing. 45 finds the touch itself.
+// program hears it lifted where it came down) and moves nothing. 45 finds the touch itself, the
+// one still down nearest the request's place, and takes it from Xwayland for the move, which tells
+// the window of that as the touch's end.
 constexpr int kFirstMutterMovingByTouch = 45;
 // Xwayland's own extension, and the names that Xwayland without it gives its outputs.
 constexpr std::string_view kXwaylandExtension("XWAYLAND");
@@ -168,6 +170,13 @@ void X11UngrabPointer()
         xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
         xcb_flush(c);
     }
+}
+
+bool X11MoveTakesTouch()
+{
+    xcb_connection_t* c = connection();
+    return c != nullptr && X11OnXwayland() &&
+           mutterVersion(c, rootOf(c)) >= kFirstMutterMovingByTouch;
 }
 
 void X11CancelMove(QWindow* window)
