@@ -40,7 +40,9 @@ class LateReleaseWatch : public QObject {
 } // namespace
 
 // On X11 the request carries the press's own place on the screen: Qt's idea of where a
-// reparented window sits can be stale, and a move started from it jumps.
+// reparented window sits can be stale, and a move started from it jumps. A manager that takes a
+// finger's touch for its move makes the window hear the finger lifted, which is no late release;
+// it begins a move only for a touch still down, so there is none to call off either.
 bool StartSystemMove(QWindow* window, QPointF pressScreen, Qt::MouseButton button, bool byTouch)
 {
     if (window == nullptr)
@@ -49,7 +51,8 @@ bool StartSystemMove(QWindow* window, QPointF pressScreen, Qt::MouseButton butto
         return window->startSystemMove();
     if (!X11StartMove(window, pressScreen, xButton(button), byTouch))
         return false;
-    window->installEventFilter(new LateReleaseWatch(window));
+    if (!byTouch || !X11MoveTakesTouch())
+        window->installEventFilter(new LateReleaseWatch(window));
     return true;
 }
 

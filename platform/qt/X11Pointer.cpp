@@ -24,7 +24,9 @@ constexpr std::uint32_t kMaxSupportedAtoms = 4096;
 constexpr std::uint32_t kMaxVersionBytes = 64;
 // Mutter before 45, as a Wayland compositor's window manager, begins a requested move only while
 // its own pointer holds a button: a finger's request takes the touch from the window at once (the
-// program hears it lifted where it came down) and moves nothing. 45 finds the touch itself.
+// program hears it lifted where it came down) and moves nothing. 45 finds the touch itself, the
+// one still down nearest the request's place, and takes it from Xwayland for the move, which tells
+// the window of that as the touch's end.
 constexpr int kFirstMutterMovingByTouch = 45;
 // Xwayland 22.1 names its outputs XWAYLAND0, XWAYLAND1 and so on; 24.1 names them as the
 // compositor does (HEADLESS-1 under a headless sway) and instead offers an extension of its name.
@@ -112,6 +114,11 @@ bool managerMovesByTouch(xcb_connection_t* c, xcb_window_t root)
     return mutter == 0 || mutter >= kFirstMutterMovingByTouch || !X11OnXwayland();
 }
 
+xcb_window_t rootOf(xcb_connection_t* c)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
 // Where Qt puts the press in root-window pixels. Qt keeps a screen's top-left corner in device
 // pixels and scales only the distances from it.
 QPointF scaledToRoot(QWindow* window, QPointF global)
@@ -165,12 +172,19 @@ void X11UngrabPointer()
     }
 }
 
+bool X11MoveTakesTouch()
+{
+    xcb_connection_t* c = connection();
+    return c != nullptr && X11OnXwayland() &&
+           mutterVersion(c, rootOf(c)) >= kFirstMutterMovingByTouch;
+}
+
 void X11CancelMove(QWindow* window)
 {
     xcb_connection_t* c = connection();
     if (c == nullptr || window == nullptr)
         return;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_window_t root = rootOf(c);
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -189,7 +203,7 @@ bool X11StartMove(QWindow* window, QPointF globalPress, int button, bool byTouch
     xcb_connection_t* c = connection();
     if (c == nullptr || window == nullptr)
         return false;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_window_t root = rootOf(c);
     const xcb_atom_t moveResize = atom(c, "_NET_WM_MOVERESIZE");
     if (moveResize == XCB_ATOM_NONE || !managerSupports(c, root, moveResize))
         return false;

@@ -18,6 +18,10 @@ void X11UngrabPointer();
 // that offers such moves, or, for a finger, where the manager moves windows only for a pointer.
 bool X11StartMove(QWindow* window, QPointF globalPress, int button, bool byTouch);
 
+// Whether the window manager, moving the window for a finger, takes the touch from it: the window
+// then hears the finger lifted, though it is still down and moving the window.
+bool X11MoveTakesTouch();
+
 // Calls off a move asked for with X11StartMove that the window manager has not yet ended.
 void X11CancelMove(QWindow* window);
 

@@ -115,6 +115,17 @@ keys() {
     sleep 0.2
 }
 
+# x11_shape_takes_input: whether the desktop takes an X11 window's shape for its input, as Mutter
+# does from 45 (GNOME Shell's version is its Mutter's).
+FIRST_MUTTER_SHAPING_INPUT=45
+x11_shape_takes_input() {
+    [ "$DESKTOP" = gnome ] || return 1
+    local major
+    major=$(gnome-shell --version | sed -n 's/^GNOME Shell \([0-9]*\).*/\1/p')
+    [ -n "$major" ] || fail "no version in '$(gnome-shell --version)'"
+    ((major >= FIRST_MUTTER_SHAPING_INPUT))
+}
+
 # x11_client_named TITLE: whether a window with that title is an X11 client of the Xwayland.
 x11_client_named() {
     local status=0

@@ -76,10 +76,12 @@ if [ "$MODE" = native ]; then
     seen=$(program_presses)
     wclick 2 2
     expect_eq "$(program_presses)" "$seen" "presses outside the outline do not reach the program"
+elif x11_shape_takes_input; then
+    expect_eq "$(presses)" $((desk_before + 1)) "a press outside the outline reaches the window beneath"
 else
-    # Debian 12's Xwayland does not hand the compositor the outline as the surface's input
-    # region: the press goes to Xwayland, which finds no X11 window there (as under sway).
-    echo "note: Xwayland $(Xwayland -version 2>&1 | sed -n "s/.*Xwayland Version \([^ ]*\).*/\1/p") keeps presses" \
+    # KWin, and Mutter before 45, take an X11 window's whole box for its input, whatever its
+    # shape: the press goes to Xwayland, which finds no X11 window there (as under sway).
+    echo "note: $DESKTOP through Xwayland $(Xwayland -version 2>&1 | sed -n "s/.*Xwayland Version \([^ ]*\).*/\1/p") keeps presses" \
         "outside the outline within the window's box; the window beneath does not get them" \
         "(got $(($(presses) - desk_before)))"
 fi

@@ -35,11 +35,16 @@ X11_PATIENCE = 10  # seconds an X11 client of Xwayland waits for an answer
 # Where the driver's first touch goes, on the desktop's background: the screen's bottom-right
 # corner, away from the corner where the shell opens its overview.
 FIRST_TOUCH = (1279, 1023)
-# The shell's swipes take three fingers; the third one down claims every touch from the programs.
+# The shell's swipes take three fingers. GNOME Shell 43 claims every touch from the programs as
+# the third one comes down (its three-finger app switch); 48 has no such gesture, and claims them
+# once the fingers have travelled past the drag threshold in the direction of one of its swipes,
+# the first finger's travel deciding the direction: two fingers travel, the program's stays, and
+# a vertical swipe (the overview's) starts with no travel at all to follow, so no overview opens.
 # The two the driver adds go on the background, with finger numbers of their own.
 GESTURE_FINGERS = {8: (1200, 900), 9: (1240, 900)}
-GESTURE_PAUSE = 0.3  # seconds the fingers stay still, so the shell starts no swipe of its own
-
+GESTURE_TRAVEL = (0, -60)  # points, well past the shell's drag threshold (8 by default)
+GESTURE_STEPS = 4
+GESTURE_PAUSE = 0.1  # seconds between the fingers' steps
 
 class Shell:
     def __init__(self, colour, xwayland):
@@ -129,16 +134,24 @@ class Shell:
         return "ok"
 
     def gesture_takes_touches(self):
-        """Two more fingers down on the background make three, and the shell cancels the touches
-        the programs had. The fingers are then lifted without moving: the shell's swipe waits for
-        motion, so no overview or workspace change follows."""
+        """Two more fingers down on the background make three; the two travel, and the shell
+        cancels the touches the programs had. The fingers are then lifted, and the overview left
+        should the swipe have opened it after all."""
         if len(self.fingers_down) != 1:
             return "a gesture needs exactly one finger already down"
         for slot, (x, y) in GESTURE_FINGERS.items():
             self.touch("down", [slot, x, y])
+        for step in range(1, GESTURE_STEPS + 1):
+            time.sleep(GESTURE_PAUSE)
+            for slot, (x, y) in GESTURE_FINGERS.items():
+                self.touch("move", [slot, x + GESTURE_TRAVEL[0] * step / GESTURE_STEPS,
+                                    y + GESTURE_TRAVEL[1] * step / GESTURE_STEPS])
         time.sleep(GESTURE_PAUSE)
         for slot in sorted(self.fingers_down):
             self.touch("up", [slot])
+        time.sleep(ESCAPE_PAUSE)
+        if self.overview_shown():
+            self.leave_overview()
         return "ok"
 
     def shot(self, path):
