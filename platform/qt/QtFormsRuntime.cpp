@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "FormWindow.h"
+#include "IbusKeyOrder.h"
 #include "InputMethodChoice.h"
 #include "QtForm.h"
 #include "ScreenFactor.h"
@@ -98,6 +99,7 @@ int RunForms(const WindowDefinition& definition, int argc, char** argv)
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
 
     qt::ChooseInputMethod();
+    qt::KeepIbusKeysInOrder();
 
     const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
     qt::HoldPrimaryScreenFactor(argc, argv);
