@@ -59,7 +59,7 @@ run_ci() {
     if [ "$SUITE" = sid ]; then
         in_root 'tools/dev.sh unit' >"$1" 2>&1
     else
-        in_root 'bash .ci/run' CI=true >"$1" 2>&1
+        in_root 'bash .ci/run' CI=true GLIMMOX_CI_IN_ROOT=1 >"$1" 2>&1
     fi
 }
 
