@@ -1,29 +1,18 @@
 #include "platform/qt/IbusKeyOrder.h"
+#include "tests/qt/Variables.h"
 
 #include <QTest>
 
 using glimmox::qt::IbusKeyScene;
 using glimmox::qt::IbusSyncModeWanted;
 using glimmox::qt::KeepIbusKeysInOrder;
+using glimmox::test::setVariable;
+using glimmox::test::toOptional;
 
 namespace {
 
-const QByteArray kModuleVariable = QByteArrayLiteral("QT_IM_MODULE");
-const QByteArray kSyncVariable = QByteArrayLiteral("IBUS_ENABLE_SYNC_MODE");
-
-// A null QString stands for "unset".
-std::optional<std::string> toOptional(const QString& value)
-{
-    return value.isNull() ? std::nullopt : std::optional(value.toStdString());
-}
-
-void setVariable(const QByteArray& name, const QString& value)
-{
-    if (value.isNull())
-        qunsetenv(name.constData());
-    else
-        qputenv(name.constData(), value.toUtf8());
-}
+const QString kModuleVariable = QStringLiteral("QT_IM_MODULE");
+const QString kSyncVariable = QStringLiteral("IBUS_ENABLE_SYNC_MODE");
 
 } // namespace
 
@@ -88,16 +77,16 @@ void IbusKeyOrderTest::throughTheEnvironment()
     setVariable(kModuleVariable, module);
     setVariable(kSyncVariable, syncMode);
     KeepIbusKeysInOrder();
-    const QString after = qEnvironmentVariableIsSet(kSyncVariable.constData())
-                              ? qEnvironmentVariable(kSyncVariable.constData())
+    const QString after = qEnvironmentVariableIsSet(kSyncVariable.toLatin1().constData())
+                              ? qEnvironmentVariable(kSyncVariable.toLatin1().constData())
                               : QString();
     QCOMPARE(after, syncModeAfter);
 }
 
 void IbusKeyOrderTest::cleanup()
 {
-    qunsetenv(kModuleVariable.constData());
-    qunsetenv(kSyncVariable.constData());
+    setVariable(kModuleVariable, QString());
+    setVariable(kSyncVariable, QString());
 }
 
 QTEST_APPLESS_MAIN(IbusKeyOrderTest)

@@ -1,4 +1,5 @@
 #include "platform/qt/InputMethodChoice.h"
+#include "tests/qt/Variables.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -8,6 +9,8 @@
 using glimmox::qt::ChooseInputMethod;
 using glimmox::qt::ChosenInputMethod;
 using glimmox::qt::InputMethodScene;
+using glimmox::test::setVariable;
+using glimmox::test::toOptional;
 
 namespace {
 
@@ -23,21 +26,7 @@ const QStringList kSessionVariables{QStringLiteral("WAYLAND_DISPLAY"),
                                     QStringLiteral("XDG_SESSION_TYPE"),
                                     QStringLiteral("QT_IM_MODULE")};
 
-// A null value unsets the variable.
-void setVariable(const QString& name, const QString& value)
-{
-    if (value.isNull())
-        qunsetenv(name.toLatin1().constData());
-    else
-        qputenv(name.toLatin1().constData(), value.toUtf8());
-}
-
-// A null QString stands for "unset" and for "nothing chosen".
-std::optional<std::string> toOptional(const QString& value)
-{
-    return value.isNull() ? std::nullopt : std::optional(value.toStdString());
-}
-
+// A null QString also stands for "nothing chosen".
 QString fromOptional(const std::optional<std::string>& value)
 {
     return value ? QString::fromStdString(*value) : QString();
@@ -83,24 +72,24 @@ void InputMethodChoiceTest::choice_data()
 {
     columns();
     const QString unset, nothing;
-    QTest::newRow("Wayland, IBus running") << unset << true << true << false << true << true
-                                           << QStringLiteral("ibus");
-    QTest::newRow("Wayland, fcitx5 running") << unset << true << false << true << true << true
-                                             << QStringLiteral("fcitx");
+    QTest::newRow("Wayland, IBus running")
+        << unset << true << true << false << true << true << QStringLiteral("ibus");
+    QTest::newRow("Wayland, fcitx5 running")
+        << unset << true << false << true << true << true << QStringLiteral("fcitx");
     QTest::newRow("Wayland, both running: IBus")
         << unset << true << true << true << true << true << QStringLiteral("ibus");
-    QTest::newRow("Wayland, no daemon") << unset << true << false << false << true << true
-                                        << nothing;
+    QTest::newRow("Wayland, no daemon")
+        << unset << true << false << false << true << true << nothing;
     QTest::newRow("Wayland, IBus running but its plugin missing")
         << unset << true << true << false << false << true << nothing;
     QTest::newRow("Wayland, fcitx5 running but its plugin missing")
         << unset << true << false << true << true << false << nothing;
     QTest::newRow("Wayland, IBus without plugin, fcitx5 with")
         << unset << true << true << true << false << true << QStringLiteral("fcitx");
-    QTest::newRow("X11, IBus running") << unset << false << true << false << true << true
-                                       << nothing;
-    QTest::newRow("X11, nothing running") << unset << false << false << false << true << true
-                                          << nothing;
+    QTest::newRow("X11, IBus running")
+        << unset << false << true << false << true << true << nothing;
+    QTest::newRow("X11, nothing running")
+        << unset << false << false << false << true << true << nothing;
 }
 
 void InputMethodChoiceTest::choice()
@@ -112,8 +101,8 @@ void InputMethodChoiceTest::choice()
     QFETCH(bool, ibusPlugin);
     QFETCH(bool, fcitxPlugin);
     QFETCH(QString, chosen);
-    const InputMethodScene scene{toOptional(requested), wayland, ibus, fcitx, ibusPlugin,
-                                 fcitxPlugin};
+    const InputMethodScene scene{
+        toOptional(requested), wayland, ibus, fcitx, ibusPlugin, fcitxPlugin};
     QCOMPARE(fromOptional(ChosenInputMethod(scene)), chosen);
 }
 
@@ -126,10 +115,10 @@ void InputMethodChoiceTest::userSettingsKept_data()
                                  << nothing;
     QTest::newRow("set to fcitx while IBus runs")
         << QStringLiteral("fcitx") << true << true << false << true << true << nothing;
-    QTest::newRow("set but empty") << QStringLiteral("") << true << true << true << true << true
-                                   << nothing;
-    QTest::newRow("set to none") << QStringLiteral("none") << true << true << false << true
-                                 << true << nothing;
+    QTest::newRow("set but empty")
+        << QStringLiteral("") << true << true << true << true << true << nothing;
+    QTest::newRow("set to none") << QStringLiteral("none") << true << true << false << true << true
+                                 << nothing;
     QTest::newRow("set to a plugin not installed")
         << QStringLiteral("nosuchplugin") << true << true << false << true << true << nothing;
 }
