@@ -36,6 +36,7 @@ expect_fractional_drawing
 expect_fractional_input_region
 # KWin 5.27 shrinks a doubled drawing with linear filtering (at 1.25 the Close X's top-right end
 # shows as 107,107,107 where sway 1.7 keeps it black).
+# shellcheck disable=SC2034 # read by fractional.sh
 SHRINK_FILTERED="KWin $("$SESSION_DIR/kwin_wayland" --version 2>/dev/null | sed -n 's/^kwin //p')"
 
 park_pointer

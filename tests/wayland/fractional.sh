@@ -35,13 +35,15 @@ last_window_buffer() {
 # expect_fractional_drawing: how the program draws, from what it asked of the compositor; SEEN is
 # then sharp or blurred.
 expect_fractional_drawing() {
-    if grep -aq 'wl_registry[@#][0-9]*\.global([0-9]*, "wp_fractional_scale_manager_v1"' "$SESSION_DIR/app.log" &&
-        [ "$(printf '%s\n' "$FIRST_FRACTIONAL_QT" "$QT_VERSION" | sort -V | head -n 1)" = "$FIRST_FRACTIONAL_QT" ]; then
+    local offered='wl_registry[@#][0-9]*\.global([0-9]*, "wp_fractional_scale_manager_v1"'
+    local oldest
+    oldest=$(printf '%s\n' "$FIRST_FRACTIONAL_QT" "$QT_VERSION" | sort -V | head -n 1)
+    if grep -aq "$offered" "$SESSION_DIR/app.log" && [ "$oldest" = "$FIRST_FRACTIONAL_QT" ]; then
         SEEN=sharp
         expect_eq "$(fractional_log_calls preferred_scale | tail -n 1)" \
             ".preferred_scale($(python3 -c "print(round($SCALE * 120))"))" "the compositor asks for scale $SCALE"
-        expect_eq "$(fractional_log_calls set_destination | sort -u)" ".set_destination(${DESIGN_SIZE[0]}, ${DESIGN_SIZE[1]})" \
-            "the buffer is shown over the window's layout size"
+        expect_eq "$(fractional_log_calls set_destination | sort -u)" \
+            ".set_destination(${DESIGN_SIZE[0]}, ${DESIGN_SIZE[1]})" "the buffer is shown over the window's layout size"
         expect_eq "$(last_window_buffer)" " $WIDTH, $HEIGHT" \
             "the buffer is the window's size in output pixels"
         expect_eq "$(fractional_log_calls set_buffer_scale | grep -v '(1)' || true)" "" "no whole buffer scale is set"
@@ -49,7 +51,8 @@ expect_fractional_drawing() {
         # Without the protocol (Qt 6.4, or sway 1.7) the toolkit hears of the output's scale rounded
         # up to 2 and draws at that; the compositor shrinks the buffer to the output.
         SEEN=blurred
-        expect_eq "$(fractional_log_calls set_buffer_scale | tail -n 1)" ".set_buffer_scale(2)" "the window is drawn at scale 2"
+        expect_eq "$(fractional_log_calls set_buffer_scale | tail -n 1)" ".set_buffer_scale(2)" \
+            "the window is drawn at scale 2"
         expect_eq "$(last_window_buffer)" " $((DESIGN_SIZE[0] * 2)), $((DESIGN_SIZE[1] * 2))" \
             "the buffer is the window's size at scale 2"
     fi
