@@ -14,7 +14,7 @@
 #                                another headless output of 1280x1024 pixels at X, Y in the layout,
 #                                at SCALE, with a wayvnc of its own; its name in $SESSION_OUTPUT
 #   session_pointer_output NAME  the pointer goes through that output's wayvnc from now on
-#   session_kwin                 a headless KWin (1280x1024) with its Xwayland and a plain
+#   session_kwin [SCALE]         a headless KWin (1280x1024, at SCALE) with its Xwayland and a plain
 #                                desktop in the session's colour, run as session_sway runs sway;
 #                                session_drive acts and looks in it
 #   session_gnome                a headless GNOME Shell (one 1280x1024 virtual monitor) with its

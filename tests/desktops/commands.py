@@ -8,6 +8,7 @@ one line on its standard output:
   shot FILE           the whole screen into FILE
   window TITLE        "X Y W H MINIMISED" of the window with that title, or "none"
   restore TITLE       the window shown again if minimised and brought to the front; as window
+  place X Y TITLE     the window's top-left corner to the logical point X, Y; as window
   touch down ID X Y   finger ID down at the logical point X, Y
   touch move ID X Y   finger ID, down, to the logical point X, Y
   touch up ID         finger ID lifted
@@ -43,6 +44,9 @@ def serve(desktop):
         elif command == "touch":
             touch = getattr(desktop, "touch", None)
             answer = touch(args[0], [int(value) for value in args[1:]]) if touch else "unsupported"
+        elif command == "place":
+            place = getattr(desktop, "place", None)
+            answer = place(int(args[0]), int(args[1]), " ".join(args[2:])) if place else "unsupported"
         elif command in ("window", "restore"):
             answer = desktop.window(" ".join(args), command == "restore")
         elif command != "ready":

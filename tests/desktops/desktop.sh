@@ -7,14 +7,14 @@
 SCALE=1
 AROUND=40 # pixels around the window where a frame or a shadow would show
 
-# start_desktop TEST_NAME: the session of $DESKTOP.
+# start_desktop TEST_NAME [SCALE]: the session of $DESKTOP, its output at SCALE (KWin's only).
 start_desktop() {
     # shellcheck disable=SC2034 # read by wlsession.sh
-    TEST_NAME=$1
+    TEST_NAME=$1 SCALE=${2:-1}
     for tool in wl-copy wl-paste Xwayland Xvfb xdotool convert compare python3; do
         command -v "$tool" >/dev/null || fail "$tool is not installed"
     done
-    "session_$DESKTOP"
+    "session_$DESKTOP" "${@:2}"
     mkdir -m 755 "$SESSION_DIR/bin"
     if [ "$DESKTOP" = gnome ]; then
         # The shell offers other programs no Wayland clipboard; it hands both selections to its

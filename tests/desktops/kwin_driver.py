@@ -31,7 +31,7 @@ SCRIPT_NAME = "glimmox-test-query"
 REPORT_TIMEOUT = 10  # seconds
 
 # KWin 6 calls the windows what KWin 5 called clients: windowList() and activeWindow (6.3) for
-# clientList() and activeClient (5.27).
+# clientList() and activeClient (5.27). A place given moves the window's top-left corner there.
 WINDOW_SCRIPT = """
 var found = "none";
 var kwin6 = typeof workspace.windowList === "function";
@@ -46,6 +46,11 @@ for (var i = 0; i < clients.length; i++) {
             workspace.activeWindow = c;
         else
             workspace.activeClient = c;
+    }
+    var place = %(place)s;
+    if (place) {
+        var was = c.frameGeometry;
+        c.frameGeometry = {x: place[0], y: place[1], width: was.width, height: was.height};
     }
     var g = c.frameGeometry;
     found = [g.x, g.y, g.width, g.height, c.minimized ? 1 : 0].join(" ");
@@ -166,7 +171,9 @@ class KWin:
         screenshots = dbus.Interface(self.bus.get_object(self.kwin, "/org/kde/KWin/ScreenShot2"),
                                      "org.kde.KWin.ScreenShot2")
         reader, writer = os.pipe()
-        meta = screenshots.CaptureWorkspace({}, dbus.types.UnixFd(writer))
+        # In the output's own pixels: at a scale other than 1, KWin otherwise shrinks the picture to
+        # the layout's size.
+        meta = screenshots.CaptureWorkspace({"native-resolution": True}, dbus.types.UnixFd(writer))
         os.close(writer)
         data = b""
         with os.fdopen(reader, "rb") as pipe:
@@ -185,10 +192,11 @@ class KWin:
                                capture_output=True, text=True, check=False)
         return "ok" if taken.returncode == 0 else "failed: " + taken.stderr.strip()
 
-    def window(self, title, restore=False):
+    def window(self, title, restore=False, place=None):
         with tempfile.NamedTemporaryFile("w", suffix=".js", delete=False) as script:
             script.write(WINDOW_SCRIPT % {"title": repr(title).replace("'", '"'), "name": DRIVER_NAME,
-                                          "restore": "true" if restore else "false"})
+                                          "restore": "true" if restore else "false",
+                                          "place": "[%d, %d]" % place if place else "null"})
         scripting = dbus.Interface(self.bus.get_object(self.kwin, "/Scripting"), "org.kde.kwin.Scripting")
         try:
             scripting.loadScript(script.name, SCRIPT_NAME, signature="ss")
@@ -201,6 +209,9 @@ class KWin:
             scripting.unloadScript(SCRIPT_NAME)
             os.unlink(script.name)
         return self.reports.answer or "none"
+
+    def place(self, x, y, title):
+        return self.window(title, place=(x, y))
 
 
 if __name__ == "__main__":

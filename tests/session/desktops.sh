@@ -5,7 +5,9 @@
 # KWin's binary carries the file capability cap_sys_resource, and will not start where the machine
 # cannot grant it: the session runs a plain copy. Its fake input protocol and screenshot interface
 # answer any client of the session when permission checks are off.
+# session_kwin [SCALE]: the output at SCALE (1 unless given), 1280x1024 in layout pixels.
 session_kwin() {
+    local scale=${1:-1}
     session_home
     install -m 755 "$(command -v kwin_wayland)" "$SESSION_DIR/kwin_wayland"
     WAYLAND_DISPLAY="" SWAYSOCK=""
@@ -13,9 +15,10 @@ session_kwin() {
     local backend=(--virtual)
     KWIN_HOST_X=""
     if kwin_without_screenshots; then
-        session_kwin_host_x
+        session_kwin_host_x "$scale"
         backend=(--x11-display "$KWIN_HOST_X")
     fi
+    kwin_at_scale "$scale"
     # KWin starts the program given after its own options once Xwayland is up, with DISPLAY set:
     # it tells where that is, then paints the desktop.
     cat >"$SESSION_DIR/kwin-started" <<EOF
@@ -26,14 +29,31 @@ exec swaybg --color '$SESSION_COLOUR'
 EOF
     chmod 755 "$SESSION_DIR/kwin-started"
     session_exec KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 \
-        "$SESSION_DIR/kwin_wayland" "${backend[@]}" --width 1280 --height 1024 --xwayland \
-        --socket wayland-glimmox "$SESSION_DIR/kwin-started" >"$SESSION_DIR/kwin.log" 2>&1 &
+        "$SESSION_DIR/kwin_wayland" "${backend[@]}" --width 1280 --height 1024 --scale "$scale" \
+        --xwayland --socket wayland-glimmox "$SESSION_DIR/kwin-started" >"$SESSION_DIR/kwin.log" 2>&1 &
     session_track $!
     session_wait test -s "$SESSION_RUNTIME/xwayland-display" ||
         session_fail "KWin did not start: $(tail -n 30 "$SESSION_DIR/kwin.log")"
     SESSION_XWAYLAND=$(cat "$SESSION_RUNTIME/xwayland-display")
     WAYLAND_DISPLAY=wayland-glimmox
     session_driver kwin_driver.py $KWIN_HOST_X
+}
+
+# kwin_at_scale SCALE: KWin's output settings for SCALE. KWin (5.27 and 6.3 measured) gives its
+# output the pixels of --width and --height times --scale. KWin 5.27 also takes --scale for the
+# output's scale; KWin 6 takes the scale from its output settings, where an output without a
+# monitor's identity (the virtual one, a window's) matches the one here.
+kwin_at_scale() {
+    [ "$1" != 1 ] || return 0
+    install -d -m 755 -o "$(session_user)" "$SESSION_HOME/.config"
+    cat >"$SESSION_HOME/.config/kwinoutputconfig.json" <<EOF
+[
+    {"name": "outputs", "data": [{"connectorName": "glimmox", "scale": $1}]},
+    {"name": "setups", "data": [{"lidClosed": false, "outputs": [
+        {"enabled": true, "outputIndex": 0, "position": {"x": 0, "y": 0}, "priority": 0}]}]}
+]
+EOF
+    chown "$(session_user):" "$SESSION_HOME/.config/kwinoutputconfig.json"
 }
 
 # KWin 6 (6.3.6 measured) composites with OpenGL only on a DRM render node, on its virtual
@@ -47,11 +67,13 @@ kwin_without_screenshots() {
     [ "${version:-0}" -ge 6 ] && ! compgen -G '/dev/dri/renderD*' >/dev/null
 }
 
-# session_kwin_host_x: an Xvfb for KWin's window, run as the session's user; its display in
-# KWIN_HOST_X.
+# session_kwin_host_x SCALE: an Xvfb for KWin's window, 1280x1024 times SCALE, run as the
+# session's user; its display in KWIN_HOST_X.
 session_kwin_host_x() {
+    local size
+    size=$(python3 -c "print('%dx%d' % (round(1280 * $1), round(1024 * $1)))")
     exec 3>"$SESSION_DIR/kwin-host-display"
-    session_exec Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp \
+    session_exec Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp \
         >"$SESSION_DIR/kwin-host-xvfb.log" 2>&1 &
     session_track $!
     exec 3>&-
