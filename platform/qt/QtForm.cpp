@@ -118,6 +118,10 @@ void QtForm::buildControl(const ControlDefinition& definition)
     if (definition.kind == ControlKind::TextBox) {
         auto* box = new TextBox(window_);
         box->setReadOnly(definition.locked);
+        // The bridge first: Qt runs slots in the order they were connected, so what is left to tell
+        // of this box's change is queued before what is left of the change it causes (the other
+        // box's new text), and assistive technology hears of a change before its consequence.
+        FollowTextChanges(*box);
         QObject::connect(box, &QLineEdit::textChanged,
                          [this, name] { raise(name, Event::Change); });
         QObject::connect(box, &TextBox::clicked, [this, name] { raise(name, Event::Click); });

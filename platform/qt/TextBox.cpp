@@ -11,13 +11,6 @@ namespace glimmox::qt {
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 {
     setMaxLength(std::numeric_limits<int>::max());
-    connect(this, &QLineEdit::textChanged, this, &TextBox::changed);
-}
-
-void TextBox::changed()
-{
-    if (firstListener_ != nullptr)
-        firstListener_(*this);
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* event)

@@ -39,4 +39,9 @@ void InstallAccessibility()
     (void)installed;
 }
 
+void FollowTextChanges(TextBox& box)
+{
+    TextChangeAnnouncer::follow(box);
+}
+
 } // namespace glimmox::qt

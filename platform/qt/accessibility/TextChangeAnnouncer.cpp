@@ -102,7 +102,11 @@ void TextChangeAnnouncer::install()
 {
     qDBusRegisterMetaType<ObjectReference>();
     toolkitHandler = QAccessible::installUpdateHandler(&TextChangeAnnouncer::heard);
-    TextBox::listenFirst(&TextChangeAnnouncer::settled);
+}
+
+void TextChangeAnnouncer::follow(TextBox& box)
+{
+    QObject::connect(&box, &QLineEdit::textChanged, &box, [&box] { settled(box); });
 }
 
 // What is not announced here, nor the early word of the window's activation, goes where it would

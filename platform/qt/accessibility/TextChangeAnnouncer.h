@@ -16,6 +16,8 @@ class TextChangeAnnouncer {
     TextChangeAnnouncer() = delete;
 
     static void install();
+    // Hears of each change of the box's text from now on.
+    static void follow(TextBox& box);
 
   private:
     static void heard(QAccessibleEvent* event);
