@@ -128,8 +128,7 @@ void FormWindow::changeEvent(QEvent* event)
 void FormWindow::mousePressEvent(QMouseEvent* event)
 {
     pressGlobal_ = event->globalPosition().toPoint();
-    if (pressed_)
-        pressed_(event);
+    emit pressed(event);
 }
 
 void FormWindow::mouseDoubleClickEvent(QMouseEvent* event)
@@ -201,8 +200,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::TouchEnd: stopFollowing(); break;
     case QEvent::TouchCancel:
         stopFollowing();
-        if (touchCancelled_)
-            touchCancelled_();
+        emit touchCancelled();
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

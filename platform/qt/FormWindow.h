@@ -4,8 +4,6 @@
 #include <QPoint>
 #include <QWidget>
 
-#include <functional>
-
 namespace glimmox::qt {
 
 class NoticeLabel;
@@ -13,10 +11,9 @@ class NoticeLabel;
 // The frameless top-level window: its background picture, the retained image that drawing goes
 // into while AutoRedraw is on, and a move that follows the pointer where the desktop has none.
 class FormWindow : public QWidget {
-  public:
-    using MouseHandler = std::function<void(QMouseEvent*)>;
-    using CancelHandler = std::function<void()>;
+    Q_OBJECT
 
+  public:
     explicit FormWindow(QWidget* parent = nullptr);
 
     void setPicture(const QPixmap& picture);
@@ -24,10 +21,6 @@ class FormWindow : public QWidget {
     void paintPicture(const QPixmap& picture, const QRect& target);
     const QPixmap& retained() const { return retained_; }
 
-    void onMousePress(MouseHandler handler) { pressed_ = std::move(handler); }
-    // The desktop took a touch back (a system gesture): Qt then ends the press it made of the
-    // touch with an ordinary release, which must not count as the user's.
-    void onTouchCancelled(CancelHandler handler) { touchCancelled_ = std::move(handler); }
     // Moves the window with the pointer, from the last press on it until the release: the move of
     // a desktop that has none of its own.
     void followPointer();
@@ -35,6 +28,13 @@ class FormWindow : public QWidget {
     void showNotice(const QString& text, QWidget* subject);
     void hideNotice();
     bool noticeShown() const;
+
+  signals:
+    // A press on the window itself, not on a control.
+    void pressed(QMouseEvent* event);
+    // The desktop took a touch back (a system gesture): Qt then ends the press it made of the
+    // touch with an ordinary release, which must not count as the user's.
+    void touchCancelled();
 
   protected:
     bool event(QEvent* event) override;
@@ -60,8 +60,6 @@ class FormWindow : public QWidget {
     bool minimized_ = false;
     QPoint pressGlobal_;
     QPoint grabOffset_;
-    MouseHandler pressed_;
-    CancelHandler touchCancelled_;
     NoticeLabel* notice_;
 };
 

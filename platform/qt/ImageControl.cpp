@@ -92,8 +92,8 @@ void ImageControl::join(QMouseEvent* event, bool fromClick)
         clicking_ = true;
     else
         held_ |= event->button();
-    if (first && pressed_)
-        pressed_(event);
+    if (first)
+        emit pressed(event);
 }
 
 void ImageControl::leave(QMouseEvent* event, bool fromClick)
@@ -105,16 +105,15 @@ void ImageControl::leave(QMouseEvent* event, bool fromClick)
         clicking_ = false;
     else
         held_ &= ~event->button();
-    if (!pressing() && released_)
-        released_(event);
+    if (!pressing())
+        emit released(event);
 }
 
 void ImageControl::lose()
 {
     held_ = Qt::NoButton;
     clicking_ = false;
-    if (lost_)
-        lost_();
+    emit pressLost();
 }
 
 } // namespace glimmox::qt

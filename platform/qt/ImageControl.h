@@ -5,8 +5,6 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include <functional>
-
 namespace glimmox::qt {
 
 // A frameless picture at its own pixel size that never takes the focus.
@@ -17,24 +15,28 @@ namespace glimmox::qt {
 // hidden under it, or another control was pressed, or the finger that made it slid off before
 // its lift) is told as lost instead of completed.
 class ImageControl : public QWidget {
-  public:
-    using MouseHandler = std::function<void(QMouseEvent*)>;
-    using LostHandler = std::function<void()>;
+    Q_OBJECT
 
+  public:
     explicit ImageControl(QWidget* parent);
 
     void setPixmap(const QPixmap& pixmap);
     const QPixmap& pixmap() const { return pixmap_; }
-    void onMousePress(MouseHandler handler) { pressed_ = std::move(handler); }
-    void onMouseRelease(MouseHandler handler) { released_ = std::move(handler); }
-    void onPressLost(LostHandler handler) { lost_ = std::move(handler); }
 
     // What a click does, for those who cannot point: the press, then the release a moment later,
-    // through the same handlers. It joins a press under way as one more button would.
+    // told by the same signals. It joins a press under way as one more button would.
     void click();
 
     // Ends a press under way as lost.
     void cancelPress();
+
+  signals:
+    // The press began.
+    void pressed(QMouseEvent* event);
+    // The press was completed: the last button held is up again.
+    void released(QMouseEvent* event);
+    // The press ended any other way.
+    void pressLost();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -51,9 +53,6 @@ class ImageControl : public QWidget {
 
     QPixmap pixmap_;
     DevicePicture drawn_;
-    MouseHandler pressed_;
-    MouseHandler released_;
-    LostHandler lost_;
     Qt::MouseButtons held_ = Qt::NoButton;
     bool clicking_ = false;
 };

@@ -88,7 +88,7 @@ void QtForm::buildWindow(const WindowDefinition& definition)
     window_->setFixedSize(place.size());
     windowPicture_ = loadPicture(definition.picture);
     window_->setPicture(pictures_.empty() ? QPixmap() : pictures_.at(windowPicture_ - 1));
-    window_->onMousePress([this](QMouseEvent* event) {
+    QObject::connect(window_, &FormWindow::pressed, [this](QMouseEvent* event) {
         pressGlobal_ = event->globalPosition().toPoint();
         pressScreen_ = event->globalPosition();
         pressButton_ = event->button();
@@ -96,7 +96,7 @@ void QtForm::buildWindow(const WindowDefinition& definition)
                         event->device()->type() == QInputDevice::DeviceType::TouchScreen;
         raise(Name::MainWin, Event::MouseDown, toMouseArgs(event));
     });
-    window_->onTouchCancelled([this] {
+    QObject::connect(window_, &FormWindow::touchCancelled, [this] {
         if (ImageControl* pressed = image(lastPressed_))
             pressed->cancelPress();
     });
@@ -118,9 +118,13 @@ void QtForm::buildControl(const ControlDefinition& definition)
     if (definition.kind == ControlKind::TextBox) {
         auto* box = new TextBox(window_);
         box->setReadOnly(definition.locked);
+        // The bridge first: Qt runs slots in the order they were connected, so what is left to tell
+        // of this box's change is queued before what is left of the change it causes (the other
+        // box's new text), and assistive technology hears of a change before its consequence.
+        FollowTextChanges(*box);
         QObject::connect(box, &QLineEdit::textChanged,
                          [this, name] { raise(name, Event::Change); });
-        box->onClick([this, name] { raise(name, Event::Click); });
+        QObject::connect(box, &TextBox::clicked, [this, name] { raise(name, Event::Click); });
         widget = box;
     } else {
         auto* image = new ImageControl(window_);
@@ -141,16 +145,17 @@ void QtForm::buildControl(const ControlDefinition& definition)
 // nothing acts. One control is pressed at a time: a press on another takes the first one's away.
 void QtForm::wireMouse(Name name, ImageControl* image)
 {
-    image->onMousePress([this, name](QMouseEvent* e) {
+    QObject::connect(image, &ImageControl::pressed, [this, name](QMouseEvent* e) {
         if (ImageControl* previous = this->image(lastPressed_); previous && lastPressed_ != name)
             previous->cancelPress();
         lastPressed_ = name;
         shownBeforePress_[name] = imagePicture(name);
         raise(name, Event::MouseDown, toMouseArgs(e));
     });
-    image->onMouseRelease(
-        [this, name](QMouseEvent* e) { raise(name, Event::MouseUp, toMouseArgs(e)); });
-    image->onPressLost([this, name] { setImagePicture(name, shownBeforePress_[name]); });
+    QObject::connect(image, &ImageControl::released,
+                     [this, name](QMouseEvent* e) { raise(name, Event::MouseUp, toMouseArgs(e)); });
+    QObject::connect(image, &ImageControl::pressLost,
+                     [this, name] { setImagePicture(name, shownBeforePress_[name]); });
 }
 
 QRect QtForm::toPixels(int left, int top, int width, int height)

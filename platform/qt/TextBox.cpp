@@ -11,13 +11,6 @@ namespace glimmox::qt {
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 {
     setMaxLength(std::numeric_limits<int>::max());
-    connect(this, &QLineEdit::textChanged, this, &TextBox::changed);
-}
-
-void TextBox::changed()
-{
-    if (firstListener_ != nullptr)
-        firstListener_(*this);
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* event)
@@ -25,8 +18,7 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event)
     QLineEdit::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
         return;
-    if (clicked_)
-        clicked_();
+    emit clicked();
     // What a click selects becomes the primary selection, as a mouse selection does.
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (hasSelectedText() && clipboard->supportsSelection())

@@ -31,6 +31,20 @@ qint64 pictureOf(const QtForm& form, Name name)
     return static_cast<qt::ImageControl*>(form.control(name))->pixmap().cacheKey();
 }
 
+// The objects handed a queued call, in order. Only the bridge queues calls to a text box: what is
+// left to tell of each change of its text.
+class QueuedCalls : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MetaCall)
+            receivers.append(watched);
+        return false;
+    }
+
+    QObjectList receivers;
+};
+
 std::unique_ptr<QtForm> loadedForm()
 {
     auto form = std::make_unique<QtForm>(MainWinDefinition());
@@ -54,6 +68,7 @@ class AccessibilityTest : public QObject {
     void pressActsAsAClick_data();
     void pressActsAsAClick();
     void pressWhileAPressIsHeldIsTheSameClick();
+    void theUpperBoxsChangeIsSettledBeforeTheMirrorItCauses();
 };
 
 void AccessibilityTest::windowIsAFrameHoldingOnlyControlsAUserCanReach()
@@ -189,6 +204,22 @@ void AccessibilityTest::pressWhileAPressIsHeldIsTheSameClick()
     QTRY_VERIFY(form->window()->windowState() & Qt::WindowMinimized);
     QCOMPARE(pictureOf(*form, Name::Min), normal);
     QCOMPARE(pictureOf(*form, Name::TempHolder), normal);
+}
+
+// The bridge hears of the upper box's change before the form mirrors it, so what is left to tell of
+// it goes to the bus before what is left of the lower box's new text.
+void AccessibilityTest::theUpperBoxsChangeIsSettledBeforeTheMirrorItCauses()
+{
+    const auto form = loadedForm();
+    QLineEdit* upper = box(*form, Name::InputBox);
+    QLineEdit* lower = box(*form, Name::OutputBox);
+    QueuedCalls calls;
+    upper->installEventFilter(&calls);
+    lower->installEventFilter(&calls);
+    QTest::keyClick(upper, Qt::Key_A);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(lower->text(), QStringLiteral("a"));
+    QCOMPARE(calls.receivers, (QObjectList{upper, lower}));
 }
 
 QTEST_MAIN(AccessibilityTest)

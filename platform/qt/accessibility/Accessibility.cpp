@@ -4,7 +4,7 @@
 #include "AccessibleImage.h"
 #include "AccessibleNotice.h"
 #include "AccessibleTextBox.h"
-#include "TextChangeAnnouncer.h"
+#include "BridgeUpdateHandler.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/NoticeLabel.h"
@@ -33,10 +33,15 @@ void InstallAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleFor);
-        TextChangeAnnouncer::install();
+        BridgeUpdateHandler::install();
         return true;
     }();
     (void)installed;
+}
+
+void FollowTextChanges(TextBox& box)
+{
+    BridgeUpdateHandler::follow(box);
 }
 
 } // namespace glimmox::qt

@@ -27,19 +27,6 @@ QAccessible::State AccessibleFormWindow::state() const
     return state;
 }
 
-// The toolkit tells of a window's activation twice: first as the window gains or loses the
-// keyboard, with the window's state read before the change is made (so the bus would hear the
-// opposite: an activation as another window takes the keyboard), then once it is made. Only the
-// second is true, and it is the one a stock window's bus hears.
-bool AccessibleFormWindow::isEarlyActivationNews(QAccessibleEvent* event)
-{
-    if (event->type() != QAccessible::StateChanged)
-        return false;
-    const auto* change = static_cast<QAccessibleStateChangeEvent*>(event);
-    return change->changedStates().active &&
-           dynamic_cast<AccessibleFormWindow*>(event->accessibleInterface()) != nullptr;
-}
-
 QWidgetList AccessibleFormWindow::reachableChildren() const
 {
     QWidgetList reachable;

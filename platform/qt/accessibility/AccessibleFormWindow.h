@@ -19,9 +19,6 @@ class AccessibleFormWindow : public QAccessibleWidget {
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
 
-    // The toolkit's early word of the window's activation, which is not to reach the bus.
-    static bool isEarlyActivationNews(QAccessibleEvent* event);
-
   private:
     QWidgetList reachableChildren() const;
 };

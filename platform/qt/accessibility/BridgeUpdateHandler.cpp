@@ -1,6 +1,5 @@
-#include "TextChangeAnnouncer.h"
+#include "BridgeUpdateHandler.h"
 
-#include "AccessibleFormWindow.h"
 #include "BusNames.h"
 #include "BusText.h"
 #include "CharacterOffsets.h"
@@ -9,6 +8,7 @@
 #include "RangeExtentsService.h"
 #include "TextChangeTracker.h"
 #include "platform/qt/TextBox.h"
+#include "platform/qt/workarounds/EarlyActivationNews.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -98,28 +98,32 @@ Q_DECLARE_METATYPE(glimmox::qt::ObjectReference)
 
 namespace glimmox::qt {
 
-void TextChangeAnnouncer::install()
+void BridgeUpdateHandler::install()
 {
     qDBusRegisterMetaType<ObjectReference>();
-    toolkitHandler = QAccessible::installUpdateHandler(&TextChangeAnnouncer::heard);
-    TextBox::listenFirst(&TextChangeAnnouncer::settled);
+    toolkitHandler = QAccessible::installUpdateHandler(&BridgeUpdateHandler::heard);
+}
+
+void BridgeUpdateHandler::follow(TextBox& box)
+{
+    QObject::connect(&box, &QLineEdit::textChanged, &box, [&box] { settled(box); });
 }
 
 // What is not announced here, nor the early word of the window's activation, goes where it would
 // have gone: to the toolkit's bridge, which is reached with this handler set aside for the one
 // event.
-void TextChangeAnnouncer::heard(QAccessibleEvent* event)
+void BridgeUpdateHandler::heard(QAccessibleEvent* event)
 {
     RangeExtentsService::standInFront();
-    if (AccessibleFormWindow::isEarlyActivationNews(event) || announced(event))
+    if (IsEarlyActivationNews(event) || announced(event))
         return;
     QAccessible::installUpdateHandler(toolkitHandler);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(&TextChangeAnnouncer::heard);
+    QAccessible::installUpdateHandler(&BridgeUpdateHandler::heard);
     MinimisedFrame::heard(event);
 }
 
-bool TextChangeAnnouncer::announced(QAccessibleEvent* event)
+bool BridgeUpdateHandler::announced(QAccessibleEvent* event)
 {
     QString removed, inserted;
     int unit = 0;
@@ -155,13 +159,13 @@ bool TextChangeAnnouncer::announced(QAccessibleEvent* event)
 // Once an edit is done, what the toolkit did not tell of it (half a pair, an undo or a redo). The
 // box tells of a new text only after its text has changed, so what is left is found once the
 // change's own events are all in.
-void TextChangeAnnouncer::settled(TextBox& box)
+void BridgeUpdateHandler::settled(TextBox& box)
 {
     QMetaObject::invokeMethod(
         &box, [&box] { settledNow(box); }, Qt::QueuedConnection);
 }
 
-void TextChangeAnnouncer::settledNow(TextBox& box)
+void BridgeUpdateHandler::settledNow(TextBox& box)
 {
     TextChangeTracker& tracker = trackerOf(box);
     const QDBusConnection bus(kBusConnection);
