@@ -10,6 +10,7 @@
 #include "TextBox.h"
 #include "X11Pointer.h"
 #include "accessibility/Accessibility.h"
+#include "platform/Twips.h"
 
 #include <QGuiApplication>
 #include <QInputDevice>
@@ -19,7 +20,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 
 namespace glimmox::qt {
 
@@ -45,11 +45,6 @@ MouseArgs toMouseArgs(const QMouseEvent* event)
     args.x = static_cast<float>(event->position().x());
     args.y = static_cast<float>(event->position().y());
     return args;
-}
-
-int toInt(double value)
-{
-    return static_cast<int>(std::nearbyint(value)); // halves to even
 }
 
 // The screen's density as the windowing system gives it (Xft.dpi on X11). The program turns Qt's
@@ -157,7 +152,8 @@ QRect QtForm::toPixels(int left, int top, int width, int height)
 {
     const double tppX = twipsPerPixelX();
     const double tppY = twipsPerPixelY();
-    return QRect(toInt(left / tppX), toInt(top / tppY), toInt(width / tppX), toInt(height / tppY));
+    return QRect(TwipsToPixels(left, tppX), TwipsToPixels(top, tppY), TwipsToPixels(width, tppX),
+                 TwipsToPixels(height, tppY));
 }
 
 PictureHandle QtForm::loadPicture(Asset asset)
@@ -219,13 +215,13 @@ double QtForm::height()
 void QtForm::setLeft(double twips)
 {
     const int origin = QGuiApplication::primaryScreen()->geometry().x();
-    window_->move(origin + toInt(twips / twipsPerPixelX()), window_->y());
+    window_->move(origin + TwipsToPixels(twips, twipsPerPixelX()), window_->y());
 }
 
 void QtForm::setTop(double twips)
 {
     const int origin = QGuiApplication::primaryScreen()->geometry().y();
-    window_->move(window_->x(), origin + toInt(twips / twipsPerPixelY()));
+    window_->move(window_->x(), origin + TwipsToPixels(twips, twipsPerPixelY()));
 }
 
 void QtForm::show()
