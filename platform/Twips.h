@@ -5,6 +5,9 @@
 
 namespace glimmox {
 
+// The forms model's unit: a twip is 1/1440 inch.
+constexpr double kTwipsPerInch = 1440.0;
+
 // Nearest integer, halves to the even neighbour (2.5 gives 2, 3.5 gives 4), in any rounding
 // mode the floating-point unit is left in.
 inline std::int32_t RoundHalfEven(double value)

@@ -25,8 +25,6 @@ namespace glimmox::qt {
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
-
 // Mouse buttons and shift state as the handlers' arguments number them.
 constexpr int kLeftButton = 1, kRightButton = 2, kMiddleButton = 4;
 constexpr int kShiftMask = 1, kCtrlMask = 2, kAltMask = 4;
