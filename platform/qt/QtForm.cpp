@@ -10,6 +10,7 @@
 #include "TextBox.h"
 #include "X11Pointer.h"
 #include "accessibility/Accessibility.h"
+#include "platform/PictureBeforePress.h"
 #include "platform/Twips.h"
 
 #include <QGuiApplication>
@@ -130,20 +131,20 @@ void QtForm::buildControl(const ControlDefinition& definition)
     controls_[name] = widget;
 }
 
-// A press taken away from the control puts back the picture it showed before the press, and
-// nothing acts. One control is pressed at a time: a press on another takes the first one's away.
+// A press taken away from the control puts back the picture it showed before the press, as the
+// program remembers it, and nothing acts. One control is pressed at a time: a press on another
+// takes the first one's away.
 void QtForm::wireMouse(Name name, ImageControl* image)
 {
     image->onMousePress([this, name](QMouseEvent* e) {
         if (ImageControl* previous = this->image(lastPressed_); previous && lastPressed_ != name)
             previous->cancelPress();
         lastPressed_ = name;
-        shownBeforePress_[name] = imagePicture(name);
         raise(name, Event::MouseDown, toMouseArgs(e));
     });
     image->onMouseRelease(
         [this, name](QMouseEvent* e) { raise(name, Event::MouseUp, toMouseArgs(e)); });
-    image->onPressLost([this, name] { setImagePicture(name, shownBeforePress_[name]); });
+    image->onPressLost([this, name] { ShowPictureBeforePress(*this, name); });
 }
 
 QRect QtForm::toPixels(int left, int top, int width, int height)

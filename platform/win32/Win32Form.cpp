@@ -3,6 +3,7 @@
 #include "ScreenMetrics.h"
 #include "Speech.h"
 #include "TextUnits.h"
+#include "platform/PictureBeforePress.h"
 
 #include <windows.h>
 
@@ -150,6 +151,11 @@ void Win32Form::raise(Name source, Event event, const MouseArgs& args)
         window_.notice().show(*dispatcher_.notice());
     else
         window_.notice().hide();
+}
+
+void Win32Form::pressLost(Name source)
+{
+    ShowPictureBeforePress(*this, source);
 }
 
 WindowHandle Win32Form::hWnd()
