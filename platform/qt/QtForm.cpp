@@ -5,9 +5,9 @@
 #include "ImageControl.h"
 #include "Pictures.h"
 #include "ScreenFactor.h"
-#include "Speech.h"
 #include "SystemMove.h"
 #include "TextBox.h"
+#include "Translators.h"
 #include "X11Pointer.h"
 #include "accessibility/Accessibility.h"
 #include "platform/PictureBeforePress.h"
@@ -126,7 +126,7 @@ void QtForm::buildControl(const ControlDefinition& definition)
     widget->setGeometry(
         toPixels(definition.left, definition.top, definition.width, definition.height));
     if (definition.accessibleName)
-        widget->setAccessibleName(Say(*definition.accessibleName));
+        widget->setAccessibleName(Translate(*definition.accessibleName));
     widget->setVisible(definition.visible);
     controls_[name] = widget;
 }
@@ -183,8 +183,8 @@ void QtForm::raise(Name source, Event event, const MouseArgs& args)
 {
     if (!dispatcher_.raise(source, event, *this, args))
         return;
-    if (dispatcher_.saying())
-        window_->showNotice(Say(*dispatcher_.saying()), control(source));
+    if (dispatcher_.message())
+        window_->showNotice(Translate(*dispatcher_.message()), control(source));
     else if (dispatcher_.notice())
         window_->showNotice(QString::fromStdString(*dispatcher_.notice()), control(source));
     else
