@@ -30,13 +30,13 @@ WindowDefinition build()
         .controls =
             {
                 {InputBox, TextBox, 510, 450, 3015, 315, true, false, 0, Asset::None,
-                 Phrase::InputBoxName},
+                 MessageId::InputBoxName},
                 {OutputBox, TextBox, 510, 810, 3015, 315, true, true, 1, Asset::None,
-                 Phrase::OutputBoxName},
+                 MessageId::OutputBoxName},
                 {Min, Image, 3015, 150, 240, 210, true, false, -1, Asset::MinNormal,
-                 Phrase::MinName},
+                 MessageId::MinName},
                 {CloseB, Image, 3285, 150, 240, 210, true, false, -1, Asset::CloseNormal,
-                 Phrase::CloseName},
+                 MessageId::CloseName},
                 {MinHolder, Image, 240, 240, 240, 210, false, false, -1, Asset::MinPressed,
                  std::nullopt},
                 {CloseHolder, Image, 600, 120, 240, 210, false, false, -1, Asset::ClosePressed,

@@ -1,6 +1,6 @@
 #include "ShapeOutline.h"
 
-#include "Rounding.h"
+#include "platform/Twips.h"
 
 namespace glimmox {
 

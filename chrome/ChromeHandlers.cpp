@@ -1,5 +1,6 @@
 #include "ChromeHandlers.h"
 
+#include "platform/PictureBeforePress.h"
 #include "platform/WindowingServices.h"
 
 namespace glimmox {
@@ -22,11 +23,6 @@ void press(WindowingServices& services, Name button, Name pressedHolder)
     services.setImagePicture(button, services.imagePicture(pressedHolder));
 }
 
-void restore(WindowingServices& services, Name button)
-{
-    services.setImagePicture(button, services.imagePicture(Name::TempHolder));
-}
-
 } // namespace
 
 void MinMouseDown(WindowingServices& services, const MouseArgs&)
@@ -36,7 +32,7 @@ void MinMouseDown(WindowingServices& services, const MouseArgs&)
 
 void MinMouseUp(WindowingServices& services, const MouseArgs&)
 {
-    restore(services, Name::Min);
+    ShowPictureBeforePress(services, Name::Min);
     services.setWindowState(WindowState::Minimized);
 }
 
@@ -47,7 +43,7 @@ void CloseBMouseDown(WindowingServices& services, const MouseArgs&)
 
 void CloseBMouseUp(WindowingServices& services, const MouseArgs&)
 {
-    restore(services, Name::CloseB);
+    ShowPictureBeforePress(services, Name::CloseB);
     services.unload();
 }
 

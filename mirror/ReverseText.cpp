@@ -1,19 +1,19 @@
 #include "ReverseText.h"
 
 #include "UnitReversal.h"
-#include "platform/Phrasebook.h"
+#include "platform/MessageCatalogue.h"
 
 namespace glimmox {
 
 namespace {
 
-constexpr Saying kTooLong{Phrase::TooLongToMirror, static_cast<std::int64_t>(kMaxMirrorLength)};
+constexpr Message kTooLong{MessageId::TooLongToMirror, static_cast<std::int64_t>(kMaxMirrorLength)};
 
 } // namespace
 
 TextTooLong::TextTooLong() : std::overflow_error(InEnglish(kTooLong)) {}
 
-Saying TextTooLong::saying() const noexcept
+Message TextTooLong::message() const noexcept
 {
     return kTooLong;
 }

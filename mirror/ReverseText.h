@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Spoken.h"
+#include "platform/TranslatableError.h"
 
 #include <cstddef>
 #include <stdexcept>
@@ -13,10 +13,10 @@ namespace glimmox {
 constexpr std::size_t kMaxMirrorLength = 32767;
 
 // Says the limit: "Too long to mirror (limit 32,767)" in English.
-class TextTooLong : public std::overflow_error, public Spoken {
+class TextTooLong : public std::overflow_error, public TranslatableError {
   public:
     TextTooLong();
-    Saying saying() const noexcept override;
+    Message message() const noexcept override;
 };
 
 // The text with its 16-bit code units in reverse order. Surrogate pairs and combining marks are

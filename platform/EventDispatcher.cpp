@@ -1,6 +1,6 @@
 #include "EventDispatcher.h"
 
-#include "Spoken.h"
+#include "TranslatableError.h"
 
 #include <algorithm>
 #include <exception>
@@ -25,17 +25,17 @@ bool EventDispatcher::raise(Name source, Event event, WindowingServices& service
         const bool changed = failed_ != std::pair(source, event) || notice_ != error.what();
         failed_ = std::pair(source, event);
         notice_ = error.what();
-        if (const auto* spoken = dynamic_cast<const Spoken*>(&error))
-            saying_ = spoken->saying();
+        if (const auto* translatable = dynamic_cast<const TranslatableError*>(&error))
+            message_ = translatable->message();
         else
-            saying_.reset();
+            message_.reset();
         return changed;
     }
     if (failed_ != std::pair(source, event))
         return false;
     failed_.reset();
     notice_.reset();
-    saying_.reset();
+    message_.reset();
     return true;
 }
 

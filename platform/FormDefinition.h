@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Phrase.h"
+#include "Message.h"
 
 #include <cstdint>
 #include <optional>
@@ -65,7 +65,7 @@ struct ControlDefinition {
     bool locked = false;
     int tabIndex = -1; // -1: not in the tab order
     Asset picture = Asset::None;
-    std::optional<Phrase> accessibleName;
+    std::optional<MessageId> accessibleName;
 };
 
 struct WindowDefinition {

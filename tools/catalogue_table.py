@@ -1,16 +1,16 @@
 #!/usr/bin/env python3
-"""catalogue_table.py OUTPUT CATALOGUE...: the phrases of Qt Linguist catalogues (.ts) as a C++
+"""catalogue_table.py OUTPUT CATALOGUE...: the messages of Qt Linguist catalogues (.ts) as a C++
 table for the Windows build, so that both builds speak from the same files.
 
-Each phrase is a message of the context "Phrase" whose comment is its key, the name of the phrase
-in the program. A catalogue that lacks a finished translation of a phrase, or whose translation
+Each message of the context "Message" has its key as its comment, the name of the message in
+the program. A catalogue that lacks a finished translation of a message, or whose translation
 does not keep the source's placeholders, stops the build with a line naming it."""
 
 import re
 import sys
 import xml.etree.ElementTree as ElementTree
 
-CONTEXT = "Phrase"
+CONTEXT = "Message"
 PLACEHOLDER = re.compile(r"%L?(?:\d+|n)")
 KEY = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 UNUSABLE = {"unfinished", "vanished", "obsolete"}
@@ -31,7 +31,7 @@ def language_of(path, root):
     return language.replace("-", "_").split("_")[0]
 
 
-def phrases(path):
+def messages(path):
     """(language, [(key, translation)]) of one catalogue."""
     try:
         root = ElementTree.parse(path).getroot()
@@ -77,8 +77,8 @@ def literal(text):
 def table(catalogues):
     rows = []
     for path in catalogues:
-        language, found = phrases(path)
-        rows += [f"    {{{literal(language)}, Phrase::{key}, {literal(text)}}},"
+        language, found = messages(path)
+        rows += [f"    {{{literal(language)}, MessageId::{key}, {literal(text)}}},"
                  for key, text in found]
     return "\n".join([
         "// Made by tools/catalogue_table.py from the catalogues; edit those instead.",

@@ -32,7 +32,7 @@ TEST_PACKAGES=(xvfb openbox xdotool xclip imagemagick x11-utils x11-xserver-util
     devscripts lintian man-db bsdextrautils zip unzip
     kwin-wayland kwin-style-breeze swaybg python3-dbus python3-gi gnome-shell pipewire-bin
     adwaita-icon-theme)
-# python3 turns the catalogues into the Windows build's phrase table.
+# python3 turns the catalogues into the Windows build's message table.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 wine wine64 python3)
 # Start-up is measured under Xvfb; the text is drawn in the font the tests draw in.
 BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb x11-xserver-utils fonts-dejavu-core)

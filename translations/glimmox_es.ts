@@ -57,7 +57,7 @@ Estado de salida:
     </message>
 </context>
 <context>
-    <name>Phrase</name>
+    <name>Message</name>
     <message>
         <source>Text</source>
         <comment>InputBoxName</comment>

@@ -57,7 +57,7 @@ Code de retour&#xa0;:
     </message>
 </context>
 <context>
-    <name>Phrase</name>
+    <name>Message</name>
     <message>
         <source>Text</source>
         <comment>InputBoxName</comment>

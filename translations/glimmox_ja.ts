@@ -56,7 +56,7 @@ Exit status:
     </message>
 </context>
 <context>
-    <name>Phrase</name>
+    <name>Message</name>
     <message>
         <source>Text</source>
         <comment>InputBoxName</comment>

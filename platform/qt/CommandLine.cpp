@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 
 #include "GlimmoxVersion.h"
-#include "Speech.h"
+#include "Translators.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -100,7 +100,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv)
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(QLatin1String(kProgram));
     QCoreApplication::setApplicationVersion(QStringLiteral(GLIMMOX_VERSION));
-    const Speech speech;
+    const Translators translators;
 
     QCommandLineParser parser;
     parser.setApplicationDescription(tr(kDescription));

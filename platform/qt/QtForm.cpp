@@ -5,11 +5,13 @@
 #include "ImageControl.h"
 #include "Pictures.h"
 #include "ScreenFactor.h"
-#include "Speech.h"
 #include "SystemMove.h"
 #include "TextBox.h"
+#include "Translators.h"
 #include "X11Pointer.h"
 #include "accessibility/Accessibility.h"
+#include "platform/PictureBeforePress.h"
+#include "platform/Twips.h"
 
 #include <QGuiApplication>
 #include <QInputDevice>
@@ -19,13 +21,10 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 
 namespace glimmox::qt {
 
 namespace {
-
-constexpr double kTwipsPerInch = 1440.0;
 
 // Mouse buttons and shift state as the handlers' arguments number them.
 constexpr int kLeftButton = 1, kRightButton = 2, kMiddleButton = 4;
@@ -45,11 +44,6 @@ MouseArgs toMouseArgs(const QMouseEvent* event)
     args.x = static_cast<float>(event->position().x());
     args.y = static_cast<float>(event->position().y());
     return args;
-}
-
-int toInt(double value)
-{
-    return static_cast<int>(std::nearbyint(value)); // halves to even
 }
 
 // The screen's density as the windowing system gives it (Xft.dpi on X11). The program turns Qt's
@@ -136,33 +130,34 @@ void QtForm::buildControl(const ControlDefinition& definition)
     widget->setGeometry(
         toPixels(definition.left, definition.top, definition.width, definition.height));
     if (definition.accessibleName)
-        widget->setAccessibleName(Say(*definition.accessibleName));
+        widget->setAccessibleName(Translate(*definition.accessibleName));
     widget->setVisible(definition.visible);
     controls_[name] = widget;
 }
 
-// A press taken away from the control puts back the picture it showed before the press, and
-// nothing acts. One control is pressed at a time: a press on another takes the first one's away.
+// A press taken away from the control puts back the picture it showed before the press, as the
+// program remembers it, and nothing acts. One control is pressed at a time: a press on another
+// takes the first one's away.
 void QtForm::wireMouse(Name name, ImageControl* image)
 {
     QObject::connect(image, &ImageControl::pressed, [this, name](QMouseEvent* e) {
         if (ImageControl* previous = this->image(lastPressed_); previous && lastPressed_ != name)
             previous->cancelPress();
         lastPressed_ = name;
-        shownBeforePress_[name] = imagePicture(name);
         raise(name, Event::MouseDown, toMouseArgs(e));
     });
     QObject::connect(image, &ImageControl::released,
                      [this, name](QMouseEvent* e) { raise(name, Event::MouseUp, toMouseArgs(e)); });
     QObject::connect(image, &ImageControl::pressLost,
-                     [this, name] { setImagePicture(name, shownBeforePress_[name]); });
+                     [this, name] { ShowPictureBeforePress(*this, name); });
 }
 
 QRect QtForm::toPixels(int left, int top, int width, int height)
 {
     const double tppX = twipsPerPixelX();
     const double tppY = twipsPerPixelY();
-    return QRect(toInt(left / tppX), toInt(top / tppY), toInt(width / tppX), toInt(height / tppY));
+    return QRect(TwipsToPixels(left, tppX), TwipsToPixels(top, tppY), TwipsToPixels(width, tppX),
+                 TwipsToPixels(height, tppY));
 }
 
 PictureHandle QtForm::loadPicture(Asset asset)
@@ -193,8 +188,8 @@ void QtForm::raise(Name source, Event event, const MouseArgs& args)
 {
     if (!dispatcher_.raise(source, event, *this, args))
         return;
-    if (dispatcher_.saying())
-        window_->showNotice(Say(*dispatcher_.saying()), control(source));
+    if (dispatcher_.message())
+        window_->showNotice(Translate(*dispatcher_.message()), control(source));
     else if (dispatcher_.notice())
         window_->showNotice(QString::fromStdString(*dispatcher_.notice()), control(source));
     else
@@ -224,13 +219,13 @@ double QtForm::height()
 void QtForm::setLeft(double twips)
 {
     const int origin = QGuiApplication::primaryScreen()->geometry().x();
-    window_->move(origin + toInt(twips / twipsPerPixelX()), window_->y());
+    window_->move(origin + TwipsToPixels(twips, twipsPerPixelX()), window_->y());
 }
 
 void QtForm::setTop(double twips)
 {
     const int origin = QGuiApplication::primaryScreen()->geometry().y();
-    window_->move(window_->x(), origin + toInt(twips / twipsPerPixelY()));
+    window_->move(window_->x(), origin + TwipsToPixels(twips, twipsPerPixelY()));
 }
 
 void QtForm::show()

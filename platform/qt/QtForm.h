@@ -89,7 +89,6 @@ class QtForm : public WindowingServices {
     FormWindow* window_;
     std::map<Name, QWidget*> controls_;
     std::map<Name, PictureHandle> imagePictures_;
-    std::map<Name, PictureHandle> shownBeforePress_;
     Name lastPressed_ = Name::MainWin;
     std::vector<QPixmap> pictures_; // a picture's handle is its index plus one
     PictureHandle windowPicture_ = kNoPicture;

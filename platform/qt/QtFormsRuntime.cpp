@@ -4,7 +4,7 @@
 #include "InputMethodChoice.h"
 #include "QtForm.h"
 #include "ScreenFactor.h"
-#include "Speech.h"
+#include "Translators.h"
 #include "platform/FormsRuntime.h"
 
 #include <QApplication>
@@ -27,7 +27,7 @@ constexpr const char* kCannotOpen = QT_TRANSLATE_NOOP("Startup", "%1: cannot ope
 // One line on standard error in the user's language; %1 is the program's name.
 void complain(const char* text, const QString& detail = QString())
 {
-    QString line = qt::SayBeforeStart(kContext, text).arg(QLatin1String(kProgram));
+    QString line = qt::TranslateBeforeStart(kContext, text).arg(QLatin1String(kProgram));
     if (!detail.isNull())
         line = line.arg(detail);
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
@@ -106,7 +106,7 @@ int RunForms(const WindowDefinition& definition, int argc, char** argv)
     QApplication application(argc, argv);
     qInstallMessageHandler(previous);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.glimmox.Glimmox"));
-    const qt::Speech speech;
+    const qt::Translators translators;
 
     qt::QtForm form(definition);
     form.raise(Name::MainWin, Event::Load);

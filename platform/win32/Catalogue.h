@@ -1,16 +1,16 @@
 #pragma once
 
-#include "platform/Phrase.h"
+#include "platform/Message.h"
 
 #include <span>
 
 namespace glimmox::win32 {
 
-// One phrase of one language's catalogue, as the build generates them from the catalogues that
+// One message of one language's catalogue, as the build generates them from the catalogues that
 // the Linux build compiles too (tools/catalogue_table.py).
 struct CatalogueEntry {
     const char16_t* language; // as Windows names its primary language: "de", "ja"...
-    Phrase phrase;
+    MessageId id;
     const char16_t* text;
 };
 

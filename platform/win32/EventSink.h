@@ -8,6 +8,8 @@ namespace glimmox::win32 {
 class EventSink {
   public:
     virtual void raise(Name source, Event event, const MouseArgs& args = {}) = 0;
+    // A press on an image control ended without its release: nothing acts.
+    virtual void pressLost(Name source) = 0;
 
   protected:
     ~EventSink() = default;

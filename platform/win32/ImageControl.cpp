@@ -149,8 +149,6 @@ void ImageControl::cancelPress()
 
 void ImageControl::begin(const MouseArgs& args)
 {
-    pictureBeforePress_ = picture_;
-    bitmapBeforePress_ = bitmap_;
     sink_.raise(name_, Event::MouseDown, args);
 }
 
@@ -162,7 +160,7 @@ void ImageControl::complete(const MouseArgs& args)
     sink_.raise(name_, Event::MouseUp, args);
 }
 
-// The picture shown before the press comes back, and nothing acts.
+// Nothing acts; the form puts back the picture shown before the press.
 void ImageControl::lose()
 {
     held_ = 0;
@@ -171,7 +169,7 @@ void ImageControl::lose()
         KillTimer(window_, kReleaseTimer);
     if (window_ != nullptr && GetCapture() == window_)
         ReleaseCapture();
-    show(pictureBeforePress_, bitmapBeforePress_);
+    sink_.pressLost(name_);
 }
 
 // The same press and release a hand gives, at the control's middle, through the same handlers.

@@ -17,7 +17,7 @@ namespace glimmox::win32 {
 // A press lasts from the first button down until the last one held is up again: buttons pressed
 // while it lasts, and an assistive tool's Press, join it, so it is told once and completes once.
 // A press that ends any other way (the capture taken away, a release never heard) is lost: the
-// control shows again the picture it showed before the press, and nothing is told.
+// sink is told so, and the release is not.
 class ImageControl {
   public:
     ImageControl(EventSink& sink, Name name);
@@ -58,8 +58,6 @@ class ImageControl {
     BitmapRef bitmap_ = nullptr;
     bool pressedForTool_ = false;
     unsigned held_ = 0; // the buttons of the press under way, as wParam flags them
-    PictureHandle pictureBeforePress_ = kNoPicture;
-    BitmapRef bitmapBeforePress_ = nullptr;
 };
 
 } // namespace glimmox::win32

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <cmath>
+#include "platform/Twips.h"
 
 namespace glimmox::win32 {
+
+using glimmox::TwipsToPixels;
 
 struct PixelRect {
     int left = 0;
@@ -10,12 +12,6 @@ struct PixelRect {
     int width = 0;
     int height = 0;
 };
-
-// Twips to whole device pixels, halves to the even neighbour.
-inline int TwipsToPixels(double twips, double twipsPerPixel)
-{
-    return static_cast<int>(std::nearbyint(twips / twipsPerPixel));
-}
 
 inline PixelRect TwipsToPixels(int left, int top, int width, int height, double twipsPerPixelX,
                                double twipsPerPixelY)

@@ -1,12 +1,13 @@
 #include "ScreenMetrics.h"
 
+#include "platform/Twips.h"
+
 #include <windows.h>
 
 namespace glimmox::win32 {
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
 constexpr int kFallbackDotsPerInch = 96;
 
 double twipsPerPixel(int axis)

@@ -1,8 +1,9 @@
 #include "Win32Form.h"
 
 #include "ScreenMetrics.h"
-#include "Speech.h"
 #include "TextUnits.h"
+#include "Translate.h"
+#include "platform/PictureBeforePress.h"
 
 #include <windows.h>
 
@@ -35,7 +36,7 @@ RECT windowRect(HWND window)
 
 std::u16string accessibleName(const ControlDefinition& definition)
 {
-    return definition.accessibleName ? Say(*definition.accessibleName) : std::u16string();
+    return definition.accessibleName ? Translate(*definition.accessibleName) : std::u16string();
 }
 
 RECT clientRect(HWND window)
@@ -144,12 +145,17 @@ void Win32Form::raise(Name source, Event event, const MouseArgs& args)
                 other->cancelPress();
     if (!dispatcher_.raise(source, event, *this, args))
         return;
-    if (dispatcher_.saying())
-        window_.notice().show(ToWide(Say(*dispatcher_.saying())));
+    if (dispatcher_.message())
+        window_.notice().show(ToWide(Translate(*dispatcher_.message())));
     else if (dispatcher_.notice())
         window_.notice().show(*dispatcher_.notice());
     else
         window_.notice().hide();
+}
+
+void Win32Form::pressLost(Name source)
+{
+    ShowPictureBeforePress(*this, source);
 }
 
 WindowHandle Win32Form::hWnd()

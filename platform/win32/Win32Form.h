@@ -30,6 +30,7 @@ class Win32Form : public WindowingServices, public EventSink {
     // Runs the handler bound to this event, if there is one. A handler's std::exception is shown
     // in the window's notice line, which goes once the same event has been handled through.
     void raise(Name source, Event event, const MouseArgs& args = {}) override;
+    void pressLost(Name source) override;
 
     MainWindow& window() { return window_; }
     WindowRef control(Name name) const;

@@ -1,5 +1,5 @@
-#include "Speech.h"
 #include "TextUnits.h"
+#include "Translate.h"
 #include "Win32Form.h"
 #include "platform/FormsRuntime.h"
 
@@ -43,7 +43,7 @@ int RunForms(const WindowDefinition& definition, int, char**)
     win32::Win32Form form(definition);
     if (!form.created()) {
         const std::wstring title = win32::ToWide(definition.caption);
-        const std::wstring message = win32::ToWide(win32::Say(Phrase::WindowNotCreated));
+        const std::wstring message = win32::ToWide(win32::Translate(MessageId::WindowNotCreated));
         MessageBoxW(nullptr, message.c_str(), title.c_str(), MB_ICONERROR | MB_OK);
         return EXIT_FAILURE;
     }

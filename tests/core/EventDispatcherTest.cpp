@@ -1,5 +1,5 @@
 #include "platform/EventDispatcher.h"
-#include "platform/Spoken.h"
+#include "platform/TranslatableError.h"
 #include "tests/support/RecordingServices.h"
 
 #include <gtest/gtest.h>
@@ -23,17 +23,17 @@ void failsOnBad(WindowingServices& services, const MouseArgs&)
         throw std::overflow_error("too long");
 }
 
-class SaidTooLong : public std::overflow_error, public Spoken {
+class TranslatableTooLong : public std::overflow_error, public TranslatableError {
   public:
-    SaidTooLong() : std::overflow_error("too long, said") {}
-    Saying saying() const noexcept override { return {Phrase::TooLongToMirror, 7}; }
+    TranslatableTooLong() : std::overflow_error("too long, said") {}
+    Message message() const noexcept override { return {MessageId::TooLongToMirror, 7}; }
 };
 
-// Fails with a phrase of the catalogue while the input box holds "said".
-void failsSaying(WindowingServices& services, const MouseArgs&)
+// Fails with a message of the catalogue while the input box holds "said".
+void failsWithAMessage(WindowingServices& services, const MouseArgs&)
 {
     if (services.text(Name::InputBox) == u"said")
-        throw SaidTooLong();
+        throw TranslatableTooLong();
     failsOnBad(services, {});
 }
 
@@ -71,25 +71,25 @@ TEST_F(EventDispatcherTest, AnErrorBecomesTheNoticeUntilTheSameEventGoesThrough)
     EXPECT_FALSE(dispatcher.notice());
 }
 
-TEST(EventDispatcherSaying, AnErrorThatNamesAPhraseGivesItBesideItsMessage)
+TEST(EventDispatcherMessage, AnErrorThatNamesAMessageGivesItBesideItsNotice)
 {
     testing::RecordingServices services;
-    EventDispatcher dispatcher{{{Name::InputBox, Event::Change, failsSaying}}};
+    EventDispatcher dispatcher{{{Name::InputBox, Event::Change, failsWithAMessage}}};
     services.texts[Name::InputBox] = u"said";
     EXPECT_TRUE(dispatcher.raise(Name::InputBox, Event::Change, services));
     EXPECT_EQ(dispatcher.notice(), "too long, said");
-    EXPECT_EQ(dispatcher.saying(), (Saying{Phrase::TooLongToMirror, 7}));
+    EXPECT_EQ(dispatcher.message(), (Message{MessageId::TooLongToMirror, 7}));
 
     services.texts[Name::InputBox] = u"bad";
     EXPECT_TRUE(dispatcher.raise(Name::InputBox, Event::Change, services));
     EXPECT_EQ(dispatcher.notice(), "too long");
-    EXPECT_FALSE(dispatcher.saying()) << "a plain error names no phrase";
+    EXPECT_FALSE(dispatcher.message()) << "a plain error names no message";
 
     services.texts[Name::InputBox] = u"said";
     dispatcher.raise(Name::InputBox, Event::Change, services);
     services.texts[Name::InputBox] = u"good";
     EXPECT_TRUE(dispatcher.raise(Name::InputBox, Event::Change, services));
-    EXPECT_FALSE(dispatcher.saying()) << "the phrase goes with the notice";
+    EXPECT_FALSE(dispatcher.message()) << "the message goes with the notice";
 }
 
 } // namespace

@@ -142,13 +142,13 @@ TEST_P(ReverseTextTooLong, RaisesOverflowAndNothingElse)
     }
 }
 
-TEST(ReverseTextTooLongSaying, NamesTheNoticeAndCarriesTheLimitAsANumber)
+TEST(ReverseTextTooLongMessage, NamesTheNoticeAndCarriesTheLimitAsANumber)
 {
     try {
         ReverseText(countingText(kMaxMirrorLength + 1));
         FAIL() << "nothing raised";
     } catch (const TextTooLong& error) {
-        EXPECT_EQ(error.saying(), (Saying{Phrase::TooLongToMirror, 32767}));
+        EXPECT_EQ(error.message(), (Message{MessageId::TooLongToMirror, 32767}));
         EXPECT_STREQ(error.what(), "Too long to mirror (limit 32,767)");
     }
 }

@@ -1,4 +1,4 @@
-"""catalogue_table_test.py TOOL: the generator of the Windows build's phrase table, on small
+"""catalogue_table_test.py TOOL: the generator of the Windows build's message table, on small
 catalogues written here: what it makes of good ones, and how it refuses bad ones."""
 
 import os
@@ -19,12 +19,12 @@ def message(source, translation, key=None, type_=None):
                           type=f' type="{type_}"' if type_ else "")
 
 
-def catalogue(language, phrases, other=""):
+def catalogue(language, messages, other=""):
     language_attribute = f' language="{language}"' if language else ""
     return (f'<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n'
             f'<TS version="2.1"{language_attribute}>\n'
             f"<context><name>CommandLine</name>{other}</context>\n"
-            f"<context><name>Phrase</name>{''.join(phrases)}</context>\n</TS>\n")
+            f"<context><name>Message</name>{''.join(messages)}</context>\n</TS>\n")
 
 
 def run(*catalogues):
@@ -44,19 +44,19 @@ def run(*catalogues):
 
 
 class GoodCatalogues(unittest.TestCase):
-    def test_each_phrase_of_each_language_becomes_a_row(self):
+    def test_each_message_of_each_language_becomes_a_row(self):
         status, table, _ = run(
             catalogue("de_DE", [message("Close", "Schließen", "CloseName"),
                                 message("Too long (limit %1)", "Zu lang (Grenze %1)",
                                         "TooLongToMirror")]),
             catalogue("ja_JP", [message("Close", "閉じる", "CloseName")]))
         self.assertEqual(status, 0)
-        self.assertIn('{u"de", Phrase::CloseName, u"Schlie\\u00DFen"},', table)
-        self.assertIn('{u"de", Phrase::TooLongToMirror, u"Zu lang (Grenze %1)"},', table)
-        self.assertIn('{u"ja", Phrase::CloseName, u"\\u9589\\u3058\\u308B"},', table)
+        self.assertIn('{u"de", MessageId::CloseName, u"Schlie\\u00DFen"},', table)
+        self.assertIn('{u"de", MessageId::TooLongToMirror, u"Zu lang (Grenze %1)"},', table)
+        self.assertIn('{u"ja", MessageId::CloseName, u"\\u9589\\u3058\\u308B"},', table)
         self.assertIn("std::array<CatalogueEntry, 3>", table)
 
-    def test_only_phrases_are_taken_not_the_command_lines_words(self):
+    def test_only_the_programs_messages_are_taken_not_the_command_lines_words(self):
         status, table, _ = run(catalogue("fr", [message("Close", "Fermer", "CloseName")],
                                          other=message("Shows this help.", "Affiche l’aide.")))
         self.assertEqual(status, 0)

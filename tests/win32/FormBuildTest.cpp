@@ -9,23 +9,6 @@ namespace {
 
 constexpr double kTwipsPerPixelAt96Dpi = 15.0;
 
-struct TwipsCase {
-    double twips;
-    double twipsPerPixel;
-    int pixels;
-};
-
-TEST(TwipsToPixels, RoundsHalvesToEven)
-{
-    const TwipsCase cases[] = {
-        {4035, 15, 269}, {1590, 15, 106}, {22.5, 15, 2},   {37.5, 15, 2},
-        {52.5, 15, 4},   {150, 12, 12},   {1530, 12, 128}, {-22.5, 15, -2},
-    };
-    for (const TwipsCase& c : cases)
-        EXPECT_EQ(TwipsToPixels(c.twips, c.twipsPerPixel), c.pixels)
-            << c.twips << " twips at " << c.twipsPerPixel;
-}
-
 struct ControlCase {
     Name name;
     RECT place; // left, top, right, bottom in the window's client area
@@ -137,9 +120,9 @@ TEST_F(FormBuild, LoadShapesTheWindowAsTheRegionRowsSay)
     ASSERT_NE(GetWindowRgn(window(), region), ERROR);
     const glimmox::testing::DesignOutline design(TwipsPerPixelX(), TwipsPerPixelY());
     const glimmox::testing::PixelBox b = design.bounds();
-    const std::vector<std::string> wrong = design.mismatches(
-        [&](int x, int y) { return PtInRegion(region, x, y) != FALSE; },
-        {b.left - 2, b.top - 2, b.right + 2, b.bottom + 2});
+    const std::vector<std::string> wrong =
+        design.mismatches([&](int x, int y) { return PtInRegion(region, x, y) != FALSE; },
+                          {b.left - 2, b.top - 2, b.right + 2, b.bottom + 2});
     DeleteObject(region);
     for (const std::string& line : wrong)
         ADD_FAILURE() << line;

@@ -12,7 +12,7 @@ namespace glimmox::win32::testing {
 namespace {
 
 // What the window says in one interface language.
-struct Said {
+struct Translated {
     std::vector<std::wstring> names; // the upper and lower box, Minimise, Close
     std::wstring notice;
     bool rightToLeft = false;
@@ -20,7 +20,7 @@ struct Said {
 
 // By GLIMMOX_LANGUAGE: the primary language that Wine takes from LANG or LC_ALL, with the region
 // where the row is about the region's number format.
-const std::map<std::string, Said> kLanguages{
+const std::map<std::string, Translated> kLanguages{
     {"en",
      {{L"Text", L"Reversed text", L"Minimise", L"Close"}, L"Too long to mirror (limit 32,767)"}},
     {"sv", // English words, Swedish numbers
@@ -34,7 +34,8 @@ const std::map<std::string, Said> kLanguages{
        L"\u6700\u5c0f\u5316", L"\u9589\u3058\u308b"},
       L"\u9006\u9806\u306b\u3067\u304d\u308b\u306e\u306f 32,767 \u6587\u5b57\u307e\u3067"}},
     {"es_MX",
-     {{L"Texto", L"Texto invertido", L"Minimizar", L"Cerrar"}, L"Demasiado largo (m\u00e1x. 32,767)"}},
+     {{L"Texto", L"Texto invertido", L"Minimizar", L"Cerrar"},
+      L"Demasiado largo (m\u00e1x. 32,767)"}},
     {"de_CH",
      {{L"Text", L"Umgekehrter Text", L"Minimieren", L"Schlie\u00dfen"},
       L"Zu lang (max. 32\u2019767 Zeichen)"}},
@@ -127,22 +128,23 @@ TEST_F(LanguageTest, WineGivesTheInterfaceLanguageTheTestIsFor)
 
 TEST_F(LanguageTest, TheNamesAndTheNoticeAreInTheInterfaceLanguage)
 {
-    const Said& said = kLanguages.at(expectedLanguage());
+    const Translated& translated = kLanguages.at(expectedLanguage());
     load();
     std::vector<std::wstring> names;
     for (const Name name : {Name::InputBox, Name::OutputBox, Name::Min, Name::CloseB})
         names.push_back(accessibleName(control(name)));
-    EXPECT_EQ(names, said.names);
+    EXPECT_EQ(names, translated.names);
 
     form->setText(Name::InputBox, std::u16string(kMaxMirrorLength + 1, u'x'));
     const HWND notice = form->window().notice().handle();
     EXPECT_TRUE(form->window().notice().shown());
-    EXPECT_EQ(windowText(notice), said.notice);
-    EXPECT_EQ((GetWindowLongPtrW(notice, GWL_EXSTYLE) & WS_EX_RTLREADING) != 0, said.rightToLeft)
+    EXPECT_EQ(windowText(notice), translated.notice);
+    EXPECT_EQ((GetWindowLongPtrW(notice, GWL_EXSTYLE) & WS_EX_RTLREADING) != 0,
+              translated.rightToLeft)
         << "the notice reads in its language's direction";
     RECT line;
     GetClientRect(notice, &line);
-    EXPECT_LE(drawnWidth(notice, said.notice), line.right) << "the notice fits its line";
+    EXPECT_LE(drawnWidth(notice, translated.notice), line.right) << "the notice fits its line";
     LOGFONTW face{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(notice, WM_GETFONT, 0, 0)), sizeof face, &face);
     EXPECT_GE(face.lfHeight < 0 ? -face.lfHeight : face.lfHeight, kSmallestReadablePixels)

@@ -6,7 +6,7 @@ namespace glimmox {
 
 // Everything the program says to a person, named by what it means; the windowing layer puts it
 // into the user's language.
-enum class Phrase : std::uint8_t {
+enum class MessageId : std::uint8_t {
     InputBoxName,
     OutputBoxName,
     MinName,
@@ -15,12 +15,12 @@ enum class Phrase : std::uint8_t {
     WindowNotCreated,
 };
 
-// A phrase with the number it quotes, if it quotes one.
-struct Saying {
-    Phrase phrase;
+// A message with the number it quotes, if it quotes one.
+struct Message {
+    MessageId id;
     std::int64_t number = 0;
 
-    friend bool operator==(const Saying&, const Saying&) = default;
+    friend bool operator==(const Message&, const Message&) = default;
 };
 
 } // namespace glimmox

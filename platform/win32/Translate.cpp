@@ -1,8 +1,8 @@
-#include "Speech.h"
+#include "Translate.h"
 
 #include "Catalogue.h"
 #include "TextUnits.h"
-#include "platform/Phrasebook.h"
+#include "platform/MessageCatalogue.h"
 
 #include <windows.h>
 
@@ -31,11 +31,11 @@ std::u16string primaryLanguage(std::wstring_view locale)
     return FromWide(locale.substr(0, locale.find(L'-')));
 }
 
-const CatalogueEntry* translated(Phrase phrase, std::u16string_view language)
+const CatalogueEntry* entryFor(MessageId id, std::u16string_view language)
 {
     const auto entries = CatalogueEntries();
     const auto found = std::find_if(entries.begin(), entries.end(), [&](const auto& entry) {
-        return entry.phrase == phrase && entry.language == language;
+        return entry.id == id && entry.language == language;
     });
     return found == entries.end() ? nullptr : &*found;
 }
@@ -67,22 +67,22 @@ std::u16string written(std::int64_t number)
 
 } // namespace
 
-std::u16string Say(const Saying& saying)
+std::u16string Translate(const Message& message)
 {
     std::u16string text;
-    if (const CatalogueEntry* entry = translated(saying.phrase, primaryLanguage(interfaceLocale())))
+    if (const CatalogueEntry* entry = entryFor(message.id, primaryLanguage(interfaceLocale())))
         text = entry->text;
     else
-        text = fromUtf8(TextOf(saying.phrase).english);
+        text = fromUtf8(TextOf(message.id).english);
     const std::u16string placeholder = fromUtf8(kNumberPlaceholder);
     if (const std::size_t at = text.find(placeholder); at != std::u16string::npos)
-        text.replace(at, placeholder.size(), written(saying.number));
+        text.replace(at, placeholder.size(), written(message.number));
     return text;
 }
 
-std::u16string Say(Phrase phrase)
+std::u16string Translate(MessageId id)
 {
-    return Say(Saying{phrase});
+    return Translate(Message{id});
 }
 
 } // namespace glimmox::win32

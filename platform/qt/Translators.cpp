@@ -1,6 +1,6 @@
-#include "Speech.h"
+#include "Translators.h"
 
-#include "platform/Phrasebook.h"
+#include "platform/MessageCatalogue.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -17,9 +17,9 @@ constexpr QLatin1String kSeparator("_");
 
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 
-// The locale the numbers of a saying are written in: the user's own, or where the user's locale
+// The locale the numbers of a message are written in: the user's own, or where the user's locale
 // is the plain C one, which has no region, the language the program speaks.
-QLocale spoken = kEnglish;
+QLocale numberLocale = kEnglish;
 
 bool hasRegion(const QLocale& locale)
 {
@@ -36,21 +36,21 @@ QLocale systemNumbers()
             continue;
         const QString bare = name.section(QLatin1Char('.'), 0, 0);
         return bare == QLatin1String("C") || bare == QLatin1String("POSIX") ? QLocale::c()
-                                                                              : QLocale::system();
+                                                                            : QLocale::system();
     }
     return QLocale::c();
 }
 
 } // namespace
 
-Speech::Speech() : Speech(QLocale::system(), systemNumbers()) {}
+Translators::Translators() : Translators(QLocale::system(), systemNumbers()) {}
 
-Speech::Speech(const QLocale& user) : Speech(user, user) {}
+Translators::Translators(const QLocale& user) : Translators(user, user) {}
 
-Speech::Speech(const QLocale& user, const QLocale& numbers)
+Translators::Translators(const QLocale& user, const QLocale& numbers)
 {
     if (hasRegion(numbers))
-        spoken = numbers;
+        numberLocale = numbers;
     if (!own_.load(user, kOwnName, kSeparator, kCatalogues))
         return;
     const QLocale language(own_.language());
@@ -60,37 +60,37 @@ Speech::Speech(const QLocale& user, const QLocale& numbers)
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&toolkit_);
     if (!hasRegion(numbers))
-        spoken = language;
+        numberLocale = language;
 }
 
-Speech::~Speech()
+Translators::~Translators()
 {
-    spoken = kEnglish;
+    numberLocale = kEnglish;
     QCoreApplication::removeTranslator(&toolkit_);
     QCoreApplication::removeTranslator(&own_);
 }
 
-QString Say(const Saying& saying)
+QString Translate(const Message& message)
 {
-    const PhraseText& text = TextOf(saying.phrase);
-    QString said = QCoreApplication::translate(text.context, text.english, text.key);
-    if (said.contains(QLatin1String(kNumberPlaceholder)))
-        said = said.arg(spoken.toString(static_cast<qlonglong>(saying.number)));
-    return said;
+    const MessageText& text = TextOf(message.id);
+    QString translated = QCoreApplication::translate(text.context, text.english, text.key);
+    if (translated.contains(QLatin1String(kNumberPlaceholder)))
+        translated = translated.arg(numberLocale.toString(static_cast<qlonglong>(message.number)));
+    return translated;
 }
 
-QString Say(Phrase phrase)
+QString Translate(MessageId id)
 {
-    return Say(Saying{phrase});
+    return Translate(Message{id});
 }
 
-QString SayBeforeStart(const char* context, const char* text)
+QString TranslateBeforeStart(const char* context, const char* text)
 {
     QTranslator own;
     if (own.load(QLocale::system(), kOwnName, kSeparator, kCatalogues)) {
-        const QString said = own.translate(context, text);
-        if (!said.isEmpty())
-            return said;
+        const QString translated = own.translate(context, text);
+        if (!translated.isEmpty())
+            return translated;
     }
     return QString::fromUtf8(text);
 }

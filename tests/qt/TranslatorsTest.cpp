@@ -1,6 +1,6 @@
-#include "platform/qt/Speech.h"
+#include "platform/qt/Translators.h"
 #include "app/MainWinDefinition.h"
-#include "platform/Phrasebook.h"
+#include "platform/MessageCatalogue.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/QtForm.h"
 
@@ -19,27 +19,27 @@
 #include <map>
 
 using namespace glimmox;
-using glimmox::qt::Say;
-using glimmox::qt::Speech;
+using glimmox::qt::Translate;
+using glimmox::qt::Translators;
 
 namespace {
 
 // One message of a catalogue, as lupdate writes it.
-struct Message {
+struct CatalogueRow {
     QString context;
     QString source;
-    QString key; // the comment, for a phrase
+    QString key; // the comment, for a message
     QString translation;
     QString type; // "unfinished", "vanished"... or empty once translated
 };
 
-QList<Message> messagesOf(const QString& path)
+QList<CatalogueRow> messagesOf(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(path));
     QXmlStreamReader xml(&file);
-    QList<Message> messages;
+    QList<CatalogueRow> messages;
     QString context;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
@@ -102,22 +102,22 @@ QString path(const QString& catalogue)
 
 } // namespace
 
-class SpeechTest : public QObject {
+class TranslatorsTest : public QObject {
     Q_OBJECT
 
   private slots:
     void everyCatalogueTranslatesEveryMessageKeepingItsPlaceholders_data();
     void everyCatalogueTranslatesEveryMessageKeepingItsPlaceholders();
-    void everyPhraseIsInTheCatalogues();
-    void theWindowSpeaksTheUsersLanguage_data();
-    void theWindowSpeaksTheUsersLanguage();
+    void everyMessageIsInTheCatalogues();
+    void theWindowIsTranslatedIntoTheUsersLanguage_data();
+    void theWindowIsTranslatedIntoTheUsersLanguage();
     void anUntranslatedLanguageLeavesEnglish_data();
     void anUntranslatedLanguageLeavesEnglish();
     void inARightToLeftLanguageOnlyTheNoticeTurns_data();
     void inARightToLeftLanguageOnlyTheNoticeTurns();
 };
 
-void SpeechTest::everyCatalogueTranslatesEveryMessageKeepingItsPlaceholders_data()
+void TranslatorsTest::everyCatalogueTranslatesEveryMessageKeepingItsPlaceholders_data()
 {
     QTest::addColumn<QString>("catalogue");
     QVERIFY(catalogues().size() >= 5);
@@ -127,17 +127,17 @@ void SpeechTest::everyCatalogueTranslatesEveryMessageKeepingItsPlaceholders_data
 
 // Every catalogue holds the same messages as the first, each finished and with the placeholders
 // of its source, no more and no fewer.
-void SpeechTest::everyCatalogueTranslatesEveryMessageKeepingItsPlaceholders()
+void TranslatorsTest::everyCatalogueTranslatesEveryMessageKeepingItsPlaceholders()
 {
     QFETCH(QString, catalogue);
-    const auto identity = [](const Message& message) {
+    const auto identity = [](const CatalogueRow& message) {
         return message.context + QChar(0) + message.source + QChar(0) + message.key;
     };
     QStringList expected;
-    for (const Message& message : messagesOf(path(catalogues().constFirst())))
+    for (const CatalogueRow& message : messagesOf(path(catalogues().constFirst())))
         expected.append(identity(message));
     QStringList found;
-    for (const Message& message : messagesOf(path(catalogue))) {
+    for (const CatalogueRow& message : messagesOf(path(catalogue))) {
         found.append(identity(message));
         const QString what = catalogue + QLatin1String(": ") + message.source;
         QVERIFY2(message.type.isEmpty() && !message.translation.isEmpty(),
@@ -151,25 +151,25 @@ void SpeechTest::everyCatalogueTranslatesEveryMessageKeepingItsPlaceholders()
     QCOMPARE(found, expected);
 }
 
-// Every phrase of the program's, under its key and with its English as the source.
-void SpeechTest::everyPhraseIsInTheCatalogues()
+// Every message of the program's, under its key and with its English as the source.
+void TranslatorsTest::everyMessageIsInTheCatalogues()
 {
     for (const QString& catalogue : catalogues()) {
         std::map<QString, QString> sources;
-        for (const Message& message : messagesOf(path(catalogue)))
-            if (message.context == QLatin1String("Phrase"))
+        for (const CatalogueRow& message : messagesOf(path(catalogue)))
+            if (message.context == QLatin1String("Message"))
                 sources[message.key] = message.source;
-        for (const Phrase phrase : AllPhrases()) {
-            const PhraseText& text = TextOf(phrase);
+        for (const MessageId id : AllMessages()) {
+            const MessageText& text = TextOf(id);
             QVERIFY2(sources.count(QLatin1String(text.key)) == 1,
                      qPrintable(catalogue + QLatin1String(" lacks ") + QLatin1String(text.key)));
             QCOMPARE(sources[QLatin1String(text.key)], QString::fromUtf8(text.english));
         }
-        QCOMPARE(sources.size(), AllPhrases().size());
+        QCOMPARE(sources.size(), AllMessages().size());
     }
 }
 
-void SpeechTest::theWindowSpeaksTheUsersLanguage_data()
+void TranslatorsTest::theWindowIsTranslatedIntoTheUsersLanguage_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("names");
@@ -186,9 +186,8 @@ void SpeechTest::theWindowSpeaksTheUsersLanguage_data()
         << QStringLiteral("Zu lang (max. 32") +
                QLocale(QLocale::German, QLocale::Switzerland).groupSeparator() +
                QStringLiteral("767 Zeichen)");
-    QTest::newRow("French")
-        << "fr_CA" << QStringList{"Texte", "Texte inversé", "Réduire", "Fermer"}
-        << "Trop long à inverser (≤ 32\u00A0767)"; // Canada's no-break space
+    QTest::newRow("French") << "fr_CA" << QStringList{"Texte", "Texte inversé", "Réduire", "Fermer"}
+                            << "Trop long à inverser (≤ 32\u00A0767)"; // Canada's no-break space
     QTest::newRow("Spanish") << "es_MX"
                              << QStringList{"Texto", "Texto invertido", "Minimizar", "Cerrar"}
                              << "Demasiado largo (máx. 32,767)"; // as Mexico writes it
@@ -204,18 +203,18 @@ void SpeechTest::theWindowSpeaksTheUsersLanguage_data()
 
 // The names of the boxes and buttons, and the notice with the limit written as the language
 // writes numbers.
-void SpeechTest::theWindowSpeaksTheUsersLanguage()
+void TranslatorsTest::theWindowIsTranslatedIntoTheUsersLanguage()
 {
     QFETCH(QString, locale);
     QFETCH(QStringList, names);
     QFETCH(QString, notice);
-    const Speech speech{QLocale(locale)};
+    const Translators translators{QLocale(locale)};
     qt::QtForm form(MainWinDefinition());
     QStringList named;
     for (const Name name : {Name::InputBox, Name::OutputBox, Name::Min, Name::CloseB})
         named.append(form.control(name)->accessibleName());
     QCOMPARE(named, names);
-    QCOMPARE(Say({Phrase::TooLongToMirror, 32767}), notice);
+    QCOMPARE(Translate({MessageId::TooLongToMirror, 32767}), notice);
 
     // Shown, the notice is still readable, and its letters keep off the outline.
     form.raise(Name::MainWin, Event::Load);
@@ -237,28 +236,29 @@ void SpeechTest::theWindowSpeaksTheUsersLanguage()
     }
 }
 
-void SpeechTest::anUntranslatedLanguageLeavesEnglish_data()
+void TranslatorsTest::anUntranslatedLanguageLeavesEnglish_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("notice");
     QTest::newRow("Swedish") << "sv_SE"
                              << "Too long to mirror (limit 32\u00A0767)"; // as Sweden writes it
-    QTest::newRow("C") << "C" << "Too long to mirror (limit 32,767)";
+    QTest::newRow("C") << "C"
+                       << "Too long to mirror (limit 32,767)";
 }
 
-void SpeechTest::anUntranslatedLanguageLeavesEnglish()
+void TranslatorsTest::anUntranslatedLanguageLeavesEnglish()
 {
     QFETCH(QString, locale);
     QFETCH(QString, notice);
     {
-        const Speech german{QLocale(QStringLiteral("de"))};
+        const Translators german{QLocale(QStringLiteral("de"))};
     }
-    const Speech speech{QLocale(locale)};
-    QCOMPARE(Say(Phrase::OutputBoxName), QStringLiteral("Reversed text"));
-    QCOMPARE(Say({Phrase::TooLongToMirror, 32767}), notice);
+    const Translators translators{QLocale(locale)};
+    QCOMPARE(Translate(MessageId::OutputBoxName), QStringLiteral("Reversed text"));
+    QCOMPARE(Translate({MessageId::TooLongToMirror, 32767}), notice);
 }
 
-void SpeechTest::inARightToLeftLanguageOnlyTheNoticeTurns_data()
+void TranslatorsTest::inARightToLeftLanguageOnlyTheNoticeTurns_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<Qt::LayoutDirection>("notice");
@@ -268,7 +268,7 @@ void SpeechTest::inARightToLeftLanguageOnlyTheNoticeTurns_data()
 
 // The toolkit's Arabic catalogue turns the application right to left; the window keeps its
 // drawn layout, and the notice alone reads from the right.
-void SpeechTest::inARightToLeftLanguageOnlyTheNoticeTurns()
+void TranslatorsTest::inARightToLeftLanguageOnlyTheNoticeTurns()
 {
     QFETCH(QString, locale);
     QFETCH(Qt::LayoutDirection, notice);
@@ -278,7 +278,7 @@ void SpeechTest::inARightToLeftLanguageOnlyTheNoticeTurns()
         for (const Name name : {Name::InputBox, Name::OutputBox, Name::Min, Name::CloseB})
             english[name] = form.control(name)->geometry();
     }
-    const Speech speech{QLocale(locale)};
+    const Translators translators{QLocale(locale)};
     QCoreApplication::processEvents();
     qt::QtForm form(MainWinDefinition());
     form.raise(Name::MainWin, Event::Load);
@@ -290,10 +290,10 @@ void SpeechTest::inARightToLeftLanguageOnlyTheNoticeTurns()
     }
     const auto* label = form.window()->findChild<QLabel*>();
     QVERIFY(label != nullptr && label->isVisible());
-    QCOMPARE(label->text(), Say({Phrase::TooLongToMirror, 32767}));
+    QCOMPARE(label->text(), Translate({MessageId::TooLongToMirror, 32767}));
     QCOMPARE(label->layoutDirection(), notice);
     QVERIFY(form.window()->rect().contains(label->geometry()));
 }
 
-QTEST_MAIN(SpeechTest)
-#include "SpeechTest.moc"
+QTEST_MAIN(TranslatorsTest)
+#include "TranslatorsTest.moc"
