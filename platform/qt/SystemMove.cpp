@@ -1,9 +1,9 @@
 #include "SystemMove.h"
 
+#include "WindowingSystem.h"
 #include "X11Pointer.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWindow>
 
 namespace glimmox::qt {
@@ -47,7 +47,7 @@ bool StartSystemMove(QWindow* window, QPointF pressScreen, Qt::MouseButton butto
 {
     if (window == nullptr)
         return false;
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (!OnX11())
         return window->startSystemMove();
     if (!X11StartMove(window, pressScreen, xButton(button), byTouch))
         return false;

@@ -1,5 +1,7 @@
 #include "X11Pointer.h"
 
+#include "WindowingSystem.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -28,10 +30,6 @@ constexpr std::uint32_t kMaxVersionBytes = 64;
 // one still down nearest the request's place, and takes it from Xwayland for the move, which tells
 // the window of that as the touch's end.
 constexpr int kFirstMutterMovingByTouch = 45;
-// Xwayland 22.1 names its outputs XWAYLAND0, XWAYLAND1 and so on; 24.1 names them as the
-// compositor does (HEADLESS-1 under a headless sway) and instead offers an extension of its name.
-constexpr QLatin1String kXwaylandOutput("XWAYLAND");
-constexpr std::string_view kXwaylandExtension("XWAYLAND");
 
 template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
@@ -49,16 +47,6 @@ xcb_atom_t atom(xcb_connection_t* c, std::string_view name)
             nullptr),
         &std::free);
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
-bool hasExtension(xcb_connection_t* c, std::string_view name)
-{
-    Reply<xcb_query_extension_reply_t> reply(
-        xcb_query_extension_reply(
-            c, xcb_query_extension(c, static_cast<std::uint16_t>(name.size()), name.data()),
-            nullptr),
-        &std::free);
-    return reply && reply->present != 0;
 }
 
 bool managerSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t wanted)
@@ -111,7 +99,8 @@ int mutterVersion(xcb_connection_t* c, xcb_window_t root)
 bool managerMovesByTouch(xcb_connection_t* c, xcb_window_t root)
 {
     const int mutter = mutterVersion(c, root);
-    return mutter == 0 || mutter >= kFirstMutterMovingByTouch || !X11OnXwayland();
+    return mutter == 0 || mutter >= kFirstMutterMovingByTouch ||
+           CurrentWindowingSystem() != WindowingSystem::X11Xwayland;
 }
 
 xcb_window_t rootOf(xcb_connection_t* c)
@@ -154,16 +143,6 @@ QPoint rootPosition(xcb_connection_t* c, xcb_window_t root, QWindow* window, QPo
 
 } // namespace
 
-bool X11OnXwayland()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return false;
-    if (xcb_connection_t* c = connection(); c != nullptr && hasExtension(c, kXwaylandExtension))
-        return true;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr && screen->name().startsWith(kXwaylandOutput);
-}
-
 void X11UngrabPointer()
 {
     if (xcb_connection_t* c = connection()) {
@@ -175,7 +154,7 @@ void X11UngrabPointer()
 bool X11MoveTakesTouch()
 {
     xcb_connection_t* c = connection();
-    return c != nullptr && X11OnXwayland() &&
+    return c != nullptr && CurrentWindowingSystem() == WindowingSystem::X11Xwayland &&
            mutterVersion(c, rootOf(c)) >= kFirstMutterMovingByTouch;
 }
 

@@ -6,9 +6,6 @@ class QWindow;
 
 namespace glimmox::qt {
 
-// Whether the X server is a Wayland compositor's Xwayland.
-bool X11OnXwayland();
-
 // Gives up this client's hold on the pointer, so that the window manager can take it.
 void X11UngrabPointer();
 

@@ -1,7 +1,8 @@
 #include "CloseAfterFrame.h"
 
+#include "platform/qt/WindowingSystem.h"
+
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -20,7 +21,7 @@ constexpr int kRequestsToWaitFor = 2;
 
 CloseAfterFrame::CloseAfterFrame(QWidget* window) : QObject(window), window_(window)
 {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!OnWayland())
         return;
     giveUp_.setSingleShot(true);
     giveUp_.setInterval(kGiveUpMs);
