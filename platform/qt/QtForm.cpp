@@ -4,12 +4,12 @@
 #include "FormWindow.h"
 #include "ImageControl.h"
 #include "Pictures.h"
-#include "ScreenFactor.h"
 #include "Speech.h"
 #include "SystemMove.h"
 #include "TextBox.h"
 #include "X11Pointer.h"
 #include "accessibility/Accessibility.h"
+#include "workarounds/ScreenFactor.h"
 
 #include <QGuiApplication>
 #include <QInputDevice>

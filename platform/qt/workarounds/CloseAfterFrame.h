@@ -7,6 +7,10 @@ class QWidget;
 
 namespace glimmox::qt {
 
+// Workaround: closing on Wayland with a frame in flight can abort the program.
+// Fault seen with Qt 6.4.2; Qt 6.5 fixed it ("Fix frame sync related to unprotected multithread
+// access"). Shown by wayland_native_close_frame_in_flight, which sees the wait, not the abort.
+//
 // Holds a Wayland window's close back until no frame of it is in flight.
 //
 // Qt 6.4's Wayland plugin hears the compositor's answer to a frame on a thread of its own, and a
