@@ -1,8 +1,8 @@
 #include "FormWindow.h"
 
-#include "CloseAfterFrame.h"
 #include "NoticeLabel.h"
-#include "X11Pointer.h"
+#include "WindowingSystem.h"
+#include "workarounds/CloseAfterFrame.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -34,7 +34,8 @@ constexpr int kNoticeMargin = 2;
 // hands it: there the window is translucent and paints nothing outside its outline.
 bool outlineIsPainted()
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || X11OnXwayland();
+    const WindowingSystem system = CurrentWindowingSystem();
+    return system == WindowingSystem::Wayland || system == WindowingSystem::X11Xwayland;
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "FormWindow.h"
 #include "ImageControl.h"
 #include "Pictures.h"
-#include "ScreenFactor.h"
 #include "SystemMove.h"
 #include "TextBox.h"
 #include "Translators.h"
@@ -12,6 +11,7 @@
 #include "accessibility/Accessibility.h"
 #include "platform/PictureBeforePress.h"
 #include "platform/Twips.h"
+#include "workarounds/ScreenFactor.h"
 
 #include <QGuiApplication>
 #include <QInputDevice>

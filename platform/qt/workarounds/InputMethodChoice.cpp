@@ -1,5 +1,7 @@
 #include "InputMethodChoice.h"
 
+#include "platform/qt/WindowingSystem.h"
+
 #include <QByteArray>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -33,13 +35,9 @@ const QString kGnomeDesktop = QStringLiteral("GNOME");
 bool toolkitReachesInputMethod()
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    const bool waylandPlatform = platform.isEmpty()
-                                     ? !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-                                     : platform.startsWith(QLatin1String("wayland"));
-    return waylandPlatform && qEnvironmentVariable("XDG_CURRENT_DESKTOP")
-                                  .split(QLatin1Char(':'))
-                                  .contains(kGnomeDesktop, Qt::CaseInsensitive);
+    return OnWayland() && qEnvironmentVariable("XDG_CURRENT_DESKTOP")
+                              .split(QLatin1Char(':'))
+                              .contains(kGnomeDesktop, Qt::CaseInsensitive);
 #else
     return false;
 #endif
