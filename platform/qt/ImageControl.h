@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DevicePicture.h"
+#include "workarounds/DevicePicture.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -1,11 +1,11 @@
 #include "CommandLine.h"
 #include "FormWindow.h"
-#include "IbusKeyOrder.h"
-#include "InputMethodChoice.h"
 #include "QtForm.h"
-#include "ScreenFactor.h"
 #include "Speech.h"
 #include "platform/FormsRuntime.h"
+#include "workarounds/IbusKeyOrder.h"
+#include "workarounds/InputMethodChoice.h"
+#include "workarounds/ScreenFactor.h"
 
 #include <QApplication>
 #include <QFileInfo>

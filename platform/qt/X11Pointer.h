@@ -1,25 +1,38 @@
 #pragma once
 
-#include <QPointF>
+#include <xcb/xcb.h>
 
-class QWindow;
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
 
 namespace glimmox::qt {
 
+// A reply of the X server, freed as the library asks.
+template <typename T> using X11Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+// The toolkit's own connection to the X server; null elsewhere than on X11.
+xcb_connection_t* X11Connection();
+
+// The root window of the connection's first screen.
+xcb_window_t X11Root(xcb_connection_t* c);
+
+// The atom of that name, or XCB_ATOM_NONE.
+xcb_atom_t X11Atom(xcb_connection_t* c, std::string_view name);
+
+// The first LONGS 32-bit units of a window's property of that type.
+X11Reply<xcb_get_property_reply_t> X11Property(xcb_connection_t* c, xcb_window_t window,
+                                               xcb_atom_t name, xcb_atom_t type,
+                                               std::uint32_t longs);
+
+// Whether the window manager names WANTED among what it supports.
+bool X11ManagerSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t wanted);
+
+// Sends MESSAGE to the window manager, through the root window, at once.
+void X11SendToManager(xcb_connection_t* c, const xcb_client_message_event_t& message);
+
 // Gives up this client's hold on the pointer, so that the window manager can take it.
 void X11UngrabPointer();
-
-// Asks the window manager to move the window with the pointer, as if its title bar had been
-// pressed with the given X button at globalPress (the press's place on the screen as Qt gives it,
-// whatever its scale), or by a finger there (byTouch). False where there is no X11 window manager
-// that offers such moves, or, for a finger, where the manager moves windows only for a pointer.
-bool X11StartMove(QWindow* window, QPointF globalPress, int button, bool byTouch);
-
-// Whether the window manager, moving the window for a finger, takes the touch from it: the window
-// then hears the finger lifted, though it is still down and moving the window.
-bool X11MoveTakesTouch();
-
-// Calls off a move asked for with X11StartMove that the window manager has not yet ended.
-void X11CancelMove(QWindow* window);
 
 } // namespace glimmox::qt

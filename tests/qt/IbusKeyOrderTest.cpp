@@ -1,4 +1,4 @@
-#include "platform/qt/IbusKeyOrder.h"
+#include "platform/qt/workarounds/IbusKeyOrder.h"
 #include "tests/qt/Variables.h"
 
 #include <QTest>

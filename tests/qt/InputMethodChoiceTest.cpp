@@ -1,4 +1,4 @@
-#include "platform/qt/InputMethodChoice.h"
+#include "platform/qt/workarounds/InputMethodChoice.h"
 #include "tests/qt/Variables.h"
 
 #include <QDBusConnection>

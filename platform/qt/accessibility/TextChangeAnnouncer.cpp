@@ -5,10 +5,10 @@
 #include "BusText.h"
 #include "CharacterOffsets.h"
 #include "EventListeners.h"
-#include "MinimisedFrame.h"
-#include "RangeExtentsService.h"
 #include "TextChangeTracker.h"
 #include "platform/qt/TextBox.h"
+#include "platform/qt/workarounds/MinimisedFrame.h"
+#include "platform/qt/workarounds/RangeExtentsService.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>

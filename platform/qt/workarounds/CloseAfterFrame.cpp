@@ -10,6 +10,8 @@ namespace glimmox::qt {
 
 namespace {
 
+// Qt 6.5's Wayland plugin guards the frame callbacks it shares between threads.
+constexpr bool kToolkitRacesOnClose = QT_VERSION < QT_VERSION_CHECK(6, 5, 0);
 // How long a close waits for a compositor that leaves the last frame unanswered. One that shows
 // the window answers within a frame or two; one that never does is not showing it.
 constexpr int kGiveUpMs = 1000;
@@ -21,7 +23,7 @@ constexpr int kRequestsToWaitFor = 2;
 
 CloseAfterFrame::CloseAfterFrame(QWidget* window) : QObject(window), window_(window)
 {
-    if (!OnWayland())
+    if (!kToolkitRacesOnClose || !OnWayland())
         return;
     giveUp_.setSingleShot(true);
     giveUp_.setInterval(kGiveUpMs);

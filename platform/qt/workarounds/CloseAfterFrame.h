@@ -7,6 +7,12 @@ class QWidget;
 
 namespace glimmox::qt {
 
+// Workaround: closing on Wayland with a frame in flight can abort the program.
+// Fault seen with Qt 6.4.2; Qt 6.5 fixed it ("Fix frame sync related to unprotected multithread
+// access"), so it is switched on before Qt 6.5 only, at build time. Shown by
+// wayland_native_close_frame_in_flight, which sees the wait where it is on, not the abort, and the
+// toolkit's own close ending cleanly where it is off.
+//
 // Holds a Wayland window's close back until no frame of it is in flight.
 //
 // Qt 6.4's Wayland plugin hears the compositor's answer to a frame on a thread of its own, and a
@@ -17,8 +23,8 @@ namespace glimmox::qt {
 // (the window is not shown) gets the close after a while all the same.
 class CloseAfterFrame : public QObject {
   public:
-    // Watches window, a top-level widget, and is owned by it. Elsewhere than on Wayland it does
-    // nothing.
+    // Watches window, a top-level widget, and is owned by it. Elsewhere than on Wayland before Qt
+    // 6.5 it does nothing.
     explicit CloseAfterFrame(QWidget* window);
 
   protected:

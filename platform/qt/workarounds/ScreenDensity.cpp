@@ -1,6 +1,6 @@
 #include "ScreenDensity.h"
 
-#include "platform/qt/ScreenFactor.h"
+#include "ScreenFactor.h"
 
 #include <QScreen>
 

@@ -1,8 +1,8 @@
 #include "MinimisedFrame.h"
 
-#include "AccessibleFormWindow.h"
-#include "BusNames.h"
-#include "EventListeners.h"
+#include "platform/qt/accessibility/AccessibleFormWindow.h"
+#include "platform/qt/accessibility/BusNames.h"
+#include "platform/qt/accessibility/EventListeners.h"
 
 #include <QAccessible>
 #include <QDBusArgument>

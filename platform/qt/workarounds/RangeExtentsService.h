@@ -1,5 +1,8 @@
 #pragma once
 
+// Workaround: a screen reader asking for text far past its end gets no answer from Qt's bridge.
+// Fault measured with Qt 6.4.2 and 6.8.2; no fixed version known. Shown by a11y_atspi_text.
+
 #include <QDBusVirtualObject>
 #include <QPointer>
 

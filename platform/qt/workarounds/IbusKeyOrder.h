@@ -1,12 +1,17 @@
 #pragma once
 
+// Workaround: typed fast, a key can overtake the one before it.
+// Fault measured in the IBus plugin of Qt 6.4.2 and 6.8.2; switched on for Qt 6.4 up to before
+// 6.9 at build time, and only where that plugin is loaded. Shown by ibus_key_order, and now and
+// then by desktop_gnome_native.
+
 #include <optional>
 #include <string>
 
 namespace glimmox::qt {
 
-// Workaround for Qt's IBus plugin (Qt 6.4.2 and 6.8.2 measured). Out of its synchronous mode it
-// sends each key to the daemon and looks at once for the answer: a key already answered goes
+// Out of its synchronous mode, Qt's IBus plugin sends each key to the daemon and looks at once
+// for the answer: a key already answered goes
 // back to the window system's queue, one answered later goes to the window when the answer comes.
 // The two ways overtake each other, most on a busy machine: "after min" typed fast came out as
 // "afer mint". In synchronous mode every key waits for its answer and takes the queue, in the

@@ -1,5 +1,9 @@
 #pragma once
 
+// Workaround: at scales 1.25 and 1.5 the minimise bar and close X are drawn a row off.
+// Fault measured with Qt 6.8.2, not with 6.4.2; switched on from Qt 6.8 at run time. Shown by
+// window_scale_144dpi_* and wayland_native_scale1_25.
+
 #include <QImage>
 #include <QPixmap>
 #include <QTransform>

@@ -1,5 +1,9 @@
 #pragma once
 
+// Workaround: moved to a screen with another factor, the buttons are drawn off their pictures.
+// Fault measured with Qt 6.4.2 and 6.8.2; no fixed version known. Shown by
+// window_screen_factors_larger_primary and window_screen_factors_larger_other.
+
 namespace glimmox::qt {
 
 // The window is laid out once, in pixels at the density of the screen it opens on, the primary.

@@ -1,5 +1,11 @@
 #pragma once
 
+// Workaround: on Wayland with QT_IM_MODULE unset, Japanese typed through IBus came out as Latin;
+// and where Qt reaches GNOME's input method itself, a plugin chosen opens the candidate list away
+// from the caret. Fault measured with Qt 6.4.2 and 6.8.2 (the choice; no fixed version known), and
+// with Qt 6.8.2 under GNOME 48 (the exception). Shown by im_gnome_anthy; the rules by
+// input_method_choice.
+
 #include <optional>
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "InputMethodChoice.h"
 
-#include "WindowingSystem.h"
+#include "platform/qt/WindowingSystem.h"
 
 #include <QByteArray>
 #include <QDBusConnection>

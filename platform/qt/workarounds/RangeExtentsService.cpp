@@ -1,8 +1,8 @@
 #include "RangeExtentsService.h"
 
-#include "AccessibleTextBox.h"
-#include "BusNames.h"
 #include "MinimisedFrame.h"
+#include "platform/qt/accessibility/AccessibleTextBox.h"
+#include "platform/qt/accessibility/BusNames.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

@@ -1,5 +1,8 @@
 #pragma once
 
+// Workaround: minimised, the window is not told iconified on the accessibility bus.
+// Fault measured with Qt 6.4.2 and 6.8.2; no fixed version known. Shown by a11y_atspi.
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 
