@@ -1,19 +1,20 @@
 #include "FormWindow.h"
 
 #include "NoticeLabel.h"
-#include "WindowingSystem.h"
 #include "workarounds/CloseAfterFrame.h"
+#include "workarounds/ContainingPixelPick.h"
+#include "workarounds/FingerLiftEndsMove.h"
+#include "workarounds/OutlineOnlyPainting.h"
+#include "workarounds/RestoreAfterMinimise.h"
+#include "workarounds/TouchCancelTakesPressBack.h"
 
 #include <QAccessible>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
-#include <utility>
 
 namespace glimmox::qt {
 
@@ -29,15 +30,6 @@ constexpr int kSmallestNoticePixels = 6;
 // Room kept clear on either side of the notice's line, inside its box and inside the outline.
 constexpr int kNoticeMargin = 2;
 
-// On X11 the server cuts the window to its outline. A Wayland compositor takes the outline for
-// input only and shows all that the window paints, and so it does with a window that Xwayland
-// hands it: there the window is translucent and paints nothing outside its outline.
-bool outlineIsPainted()
-{
-    const WindowingSystem system = CurrentWindowingSystem();
-    return system == WindowingSystem::Wayland || system == WindowingSystem::X11Xwayland;
-}
-
 } // namespace
 
 FormWindow::FormWindow(QWidget* parent)
@@ -47,8 +39,20 @@ FormWindow::FormWindow(QWidget* parent)
     // window keeps its drawn layout, and only the notice reads in its own text's direction.
     setLayoutDirection(Qt::LeftToRight);
     new CloseAfterFrame(this);
-    if (outlineIsPainted())
-        setAttribute(Qt::WA_TranslucentBackground);
+    new RestoreAfterMinimise(this);
+    PaintOnlyInsideOutline(this);
+    nativeWatches_.push_back(new ContainingPixelPick(this));
+    if (FingerLiftEndsMove::needed()) {
+        auto* lift = new FingerLiftEndsMove(this);
+        connect(lift, &FingerLiftEndsMove::lifted, this, &FormWindow::stopFollowing);
+        nativeWatches_.push_back(lift);
+    }
+    auto* cancel = new TouchCancelTakesPressBack(this);
+    connect(cancel, &TouchCancelTakesPressBack::cancelled, this, [this] {
+        stopFollowing();
+        emit touchCancelled();
+    });
+    nativeWatches_.push_back(cancel);
 }
 
 void FormWindow::setPicture(const QPixmap& picture)
@@ -85,30 +89,11 @@ void FormWindow::paintPicture(const QPixmap& picture, const QRect& target)
 void FormWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (testAttribute(Qt::WA_TranslucentBackground) && !mask().isEmpty())
-        painter.setClipRegion(mask());
+    ClipToOutline(painter, *this);
     if (retained_.isNull())
         paintBackground(painter);
     else
         painter.drawPixmap(0, 0, retained_);
-}
-
-// A Wayland desktop never tells whether a window is minimised, so the toolkit reports the window
-// restored as soon as it has asked to minimise it, and gives the restore the platform's old
-// state, not minimised. The toolkit then leaves the controls held as hidden by the minimising and
-// hides them again whenever the compositor stops answering frames for a moment, taking back a
-// press held on a button. The restore is given the old state the window really had.
-bool FormWindow::event(QEvent* event)
-{
-    if (event->type() != QEvent::WindowStateChange)
-        return QWidget::event(event);
-    const bool wasMinimized = std::exchange(minimized_, isMinimized());
-    auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    if (!wasMinimized || (change->oldState() & Qt::WindowMinimized) != 0)
-        return QWidget::event(event);
-    QWindowStateChangeEvent restored(change->oldState() | Qt::WindowMinimized,
-                                     change->isOverride());
-    return QWidget::event(&restored);
 }
 
 // Minimised, the window is still visible to the toolkit; assistive technology is told it no
@@ -181,54 +166,13 @@ int FormWindow::roomInOutline(int centre, int top, int rows) const
     return room;
 }
 
-// The native window hears of the pointer before the toolkit hands it to a control. A cancelled
-// touch goes to it only: no widget here takes touch events, so the widgets see the touch as the
-// mouse presses and releases Qt makes of it.
+// The native window hears of the pointer and of touches before the toolkit hands them to a
+// control: the mends that watch it are installed there once it exists.
 void FormWindow::showEvent(QShowEvent*)
 {
     if (QWindow* native = windowHandle())
-        native->installEventFilter(this);
-}
-
-// A finger's lift ends the move where the finger's last motion left the window. The lift has no
-// place of its own: Xwayland gives it the last motion's place within the window, wherever the
-// window has gone since, and Qt moves the pointer there before the release.
-bool FormWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != windowHandle())
-        return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::TouchEnd: stopFollowing(); break;
-    case QEvent::TouchCancel:
-        stopFollowing();
-        emit touchCancelled();
-        break;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseMove: toContainingPixel(static_cast<QMouseEvent*>(event)); break;
-    default: break;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-// Where a window pixel is drawn as more than one of the screen's (scale 2, or 1.5 drawn at 2), a
-// pointer in its right or lower half has a fractional place, which the toolkit rounds to pick the
-// control under it: the next pixel's. The pixel the point lies in is the one whose picture is
-// seen there, so the place is taken down to it before the toolkit looks. The screen place stays
-// exact for the moves that follow the pointer. The event itself goes on as it came, with its
-// buttons, device, time and origin; only its point is one the toolkit makes at the pixel.
-void FormWindow::toContainingPixel(QMouseEvent* event)
-{
-    const QPointF place = event->position();
-    const QPointF pixel(std::floor(place.x()), std::floor(place.y()));
-    if (pixel == place)
-        return;
-    QMouseEvent placed(event->type(), pixel, event->scenePosition() - place + pixel,
-                       event->globalPosition(), event->button(), event->buttons(),
-                       event->modifiers(), event->source(), event->pointingDevice());
-    placed.setTimestamp(event->timestamp());
-    event->point(0) = placed.point(0);
+        for (QObject* watch : nativeWatches_)
+            native->installEventFilter(watch);
 }
 
 void FormWindow::showNotice(const QString& text, QWidget* subject)

@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <vector>
+
 namespace glimmox::qt {
 
 class NoticeLabel;
@@ -37,7 +39,6 @@ class FormWindow : public QWidget {
     void touchCancelled();
 
   protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -45,11 +46,9 @@ class FormWindow : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void stopFollowing();
-    static void toContainingPixel(QMouseEvent* event);
     void paintBackground(QPainter& painter) const;
     int roomInOutline(int centre, int top, int rows) const;
 
@@ -57,10 +56,10 @@ class FormWindow : public QWidget {
     QPixmap retained_;
     bool autoRedraw_ = false;
     bool following_ = false;
-    bool minimized_ = false;
     QPoint pressGlobal_;
     QPoint grabOffset_;
     NoticeLabel* notice_;
+    std::vector<QObject*> nativeWatches_; // owned by the window, installed on its native window
 };
 
 } // namespace glimmox::qt

@@ -7,18 +7,17 @@
 #include "SystemMove.h"
 #include "TextBox.h"
 #include "Translators.h"
-#include "X11Pointer.h"
 #include "accessibility/Accessibility.h"
 #include "platform/PictureBeforePress.h"
 #include "platform/Twips.h"
-#include "workarounds/ScreenFactor.h"
+#include "workarounds/ReleaseAfterSystemMove.h"
+#include "workarounds/ScreenDensity.h"
+#include "workarounds/X11GrabRelease.h"
 
 #include <QGuiApplication>
 #include <QInputDevice>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QSizeF>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -44,18 +43,6 @@ MouseArgs toMouseArgs(const QMouseEvent* event)
     args.x = static_cast<float>(event->position().x());
     args.y = static_cast<float>(event->position().y());
     return args;
-}
-
-// The screen's density as the windowing system gives it (Xft.dpi on X11). The program turns Qt's
-// own scaling off, yet Qt still draws a screen's factor of QT_SCREEN_SCALE_FACTORS, so the
-// window's pixels are then that much larger; Qt also divides the density it tells by that factor.
-// Laid out at the divided density, the window would come out no larger than without the factor,
-// and its buttons too small for their pictures: the factor is multiplied back. QT_SCALE_FACTOR
-// divides nothing, so both settings scale the window alike.
-QSizeF screenDpi(const QScreen* screen)
-{
-    const double factor = HeldScreenFactor();
-    return {screen->logicalDotsPerInchX() * factor, screen->logicalDotsPerInchY() * factor};
 }
 
 } // namespace
@@ -287,12 +274,12 @@ double QtForm::screenHeight()
 
 double QtForm::twipsPerPixelX()
 {
-    return kTwipsPerInch / screenDpi(window_->screen()).width();
+    return kTwipsPerInch / ScreenDensity(window_->screen()).width();
 }
 
 double QtForm::twipsPerPixelY()
 {
-    return kTwipsPerInch / screenDpi(window_->screen()).height();
+    return kTwipsPerInch / ScreenDensity(window_->screen()).height();
 }
 
 std::u16string QtForm::text(Name box)
@@ -387,7 +374,7 @@ bool QtForm::ReleaseCapture()
 {
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-    X11UngrabPointer();
+    LetGoOfX11PointerGrab();
     return true;
 }
 
@@ -403,25 +390,9 @@ std::intptr_t QtForm::SendMessageA(WindowHandle window, unsigned message, std::u
 void QtForm::startMove()
 {
     if (StartSystemMove(window_->windowHandle(), pressScreen_, pressButton_, pressByTouch_))
-        endPressAfterMove();
+        EndPressAfterSystemMove(window_, pressGlobal_, pressButton_);
     else
         window_->followPointer();
-}
-
-// The window manager keeps the button's release, so the widgets are told the press is over.
-void QtForm::endPressAfterMove()
-{
-    QMetaObject::invokeMethod(
-        window_,
-        [this] {
-            QWindow* native = window_->windowHandle();
-            if (native == nullptr)
-                return;
-            QMouseEvent release(QEvent::MouseButtonRelease, native->mapFromGlobal(pressGlobal_),
-                                pressGlobal_, pressButton_, Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(native, &release);
-        },
-        Qt::QueuedConnection);
 }
 
 } // namespace glimmox::qt

@@ -83,7 +83,6 @@ class QtForm : public WindowingServices {
     TextBox* textBox(Name name) const;
     ImageControl* image(Name name) const;
     void startMove();
-    void endPressAfterMove();
 
     EventDispatcher dispatcher_;
     FormWindow* window_;
