@@ -5,9 +5,17 @@
 #       x11      a private Xvfb, 1280x1024, its root in the session's colour; exports DISPLAY
 #       xorg     a private Xorg on the dummy video driver at 96 dpi, its screen 3840x2048 for RandR
 #                monitors set with xrandr --setmonitor; exports DISPLAY
-#     and its options are
+#       sway     a headless sway (1280x1024 pixels), its Xwayland on first use, and a wayvnc bound
+#                to 127.0.0.1 for a pointer that goes the compositor's real way
+#       kwin     a headless KWin (1280x1024) with its Xwayland and a plain desktop in the
+#                session's colour
+#       gnome    a headless GNOME Shell (one 1280x1024 virtual monitor) with its Xwayland, a plain
+#                background, a system bus and PipeWire of its own; GNOME_SETTINGS (key file
+#                lines) is added to its settings
+#     (as root, a Wayland session runs as an unprivileged user, made if missing) and its options are
 #       --dpi N             the X server's density and Xft.dpi (x11; 96 unless given)
 #       --wm openbox|none   a window manager or none (x11, xorg; openbox unless given)
+#       --scale S           the output's scale (sway; 1 unless given)
 #       --a11y              the accessibility bus, as the session bus would start it; call it
 #                           inside a session bus of the test's own
 #       --ibus ENGINE [--ibus-settings KEYFILE]
@@ -16,17 +24,27 @@
 #                           PREFIX; its server is stopped with the session
 #       --name NAME         names what the session keeps for a person to see (the script's name
 #                           unless given)
-#   session_run_program [NAME=VALUE...] PROGRAM [ARGUMENT...]
+#   session_run_program [--mode native|x11] [NAME=VALUE...] PROGRAM [ARGUMENT...]
 #                                   runs PROGRAM in the session with those variables and waits for
-#                                   its window to be up and settled; sets APP_PID and WIN
+#                                   its window to be up and settled; sets APP_PID (and WIN on
+#                                   X11). Under a Wayland compositor natively unless --mode x11
+#                                   makes it an X11 client of the compositor's Xwayland
+#   session_run_desk PROGRAM [ARGUMENT...]
+#                                   (Wayland) a window filling the screen beneath the program
+#   session_sway_output X Y SCALE   (sway) another headless output of 1280x1024 pixels at X, Y,
+#                                   at SCALE; its name in $SESSION_OUTPUT
+#   session_pointer_output NAME     (sway) the pointer goes through that output's wayvnc from now on
+#   session_drive COMMAND           (kwin, gnome) one command to the desktop's driver
+#                                   (tests/desktops/); prints its answer
 #   session_stop                    stops it all now, the last started first, and removes its
 #                                   files; it also runs when the sourcing script ends
 # The ways to look and act have the same names in every kind: geometry, screenshot (into $SHOT),
 # pixel and wpixel, wclick, clipboard, primary and output_text, app_running; each kind's own are
 # in tests/session/*_act.sh, read by session_start. Shared by all: wait_for, fail, pass,
 # expect_eq, keep_screenshot, session_track PID (stopped with the session), session_exec and
-# session_as (a command as the Wayland session's user). Files of the session live in
-# $SESSION_DIR ($WORK), removed at the end. The parts are kept by job in tests/session/.
+# session_as (a command as the Wayland session's user), and the pictures of pictures.sh. Files of
+# the session live in $SESSION_DIR ($WORK), removed at the end. The parts are kept by job in
+# tests/session/.
 set -euo pipefail
 
 SESSION_TIMEOUT_STEPS=100 # tenths of a second
@@ -111,12 +129,13 @@ wait_for() { session_wait "$@"; }
 
 # session_start KIND [OPTION...]: see the top of this file.
 session_start() {
-    local kind=$1 dpi=96 wm=openbox a11y="" engine="" settings=""
+    local kind=$1 dpi=96 wm=openbox scale=1 a11y="" engine="" settings=""
     shift
     while [ $# -gt 0 ]; do
         case $1 in
         --dpi) dpi=$2 && shift ;;
         --wm) wm=$2 && shift ;;
+        --scale) scale=$2 && shift ;;
         --a11y) a11y=1 ;;
         --ibus) engine=$2 && shift ;;
         --ibus-settings) settings=$2 && shift ;;
@@ -134,9 +153,28 @@ session_start() {
         DPI=$dpi
         xsetroot -solid "$SESSION_COLOUR"
         ;;
+    sway)
+        session_needs sway swaymsg wayvnc wtype wl-copy wl-paste grim Xwayland Xvfb convert compare
+        SESSION_KIND=$kind
+        # shellcheck source=session/wayland_act.sh
+        source "$SESSION_PARTS/wayland_act.sh"
+        session_sway "$scale"
+        SCALE=$SESSION_SCALE
+        ;;
+    kwin | gnome)
+        session_needs wl-copy wl-paste Xwayland Xvfb xdotool convert compare python3
+        SESSION_KIND=$kind
+        # shellcheck source=session/wayland_act.sh
+        source "$SESSION_PARTS/wayland_act.sh"
+        # shellcheck source=session/desktop_act.sh
+        source "$SESSION_PARTS/desktop_act.sh"
+        "session_$kind"
+        ;;
     *) fail "session_start: no session of the kind $kind" ;;
     esac
     SESSION_KIND=$kind
+    # The programs are copied where the session's user reads them.
+    [ "$kind" = x11 ] || [ "$kind" = xorg ] || mkdir -m 755 "$SESSION_DIR/bin"
     [ -z "$a11y" ] || session_a11y_bus
     [ -z "$engine" ] || session_ibus "$engine" "$settings"
 }
@@ -180,3 +218,5 @@ source "$SESSION_PARTS/ibus.sh"
 source "$SESSION_PARTS/a11y.sh"
 # shellcheck source=session/wine.sh
 source "$SESSION_PARTS/wine.sh"
+# shellcheck source=session/pictures.sh
+source "$SESSION_PARTS/pictures.sh"
