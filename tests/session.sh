@@ -15,7 +15,8 @@
 #     (as root, a Wayland session runs as an unprivileged user, made if missing) and its options are
 #       --dpi N             the X server's density and Xft.dpi (x11; 96 unless given)
 #       --wm openbox|none   a window manager or none (x11, xorg; openbox unless given)
-#       --scale S           the output's scale (sway; 1 unless given)
+#       --scale S           the output's scale (sway, and a desktop whose start takes one; 1
+#                           unless given)
 #       --a11y              the accessibility bus, as the session bus would start it; call it
 #                           inside a session bus of the test's own
 #       --ibus ENGINE [--ibus-settings KEYFILE]
@@ -129,7 +130,7 @@ wait_for() { session_wait "$@"; }
 
 # session_start KIND [OPTION...]: see the top of this file.
 session_start() {
-    local kind=$1 dpi=96 wm=openbox scale=1 a11y="" engine="" settings=""
+    local kind=$1 dpi=96 wm=openbox scale="" a11y="" engine="" settings=""
     shift
     while [ $# -gt 0 ]; do
         case $1 in
@@ -158,7 +159,7 @@ session_start() {
         SESSION_KIND=$kind
         # shellcheck source=session/wayland_act.sh
         source "$SESSION_PARTS/wayland_act.sh"
-        session_sway "$scale"
+        session_sway "${scale:-1}"
         SCALE=$SESSION_SCALE
         ;;
     kwin | gnome)
@@ -168,7 +169,8 @@ session_start() {
         source "$SESSION_PARTS/wayland_act.sh"
         # shellcheck source=session/desktop_act.sh
         source "$SESSION_PARTS/desktop_act.sh"
-        "session_$kind"
+        "session_$kind" ${scale:+"$scale"}
+        SCALE=${scale:-1}
         ;;
     *) fail "session_start: no session of the kind $kind" ;;
     esac
