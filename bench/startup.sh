@@ -20,7 +20,7 @@ measure() {
     printf '%s %s\n' "$name" "$("$PROBE" "$@" 2>>"$WORK/programs.log")"
 }
 
-session_x 96 none
+session_start x11 --wm none
 export XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # One start of each first, unmeasured, so that every measured start finds the files cached.

@@ -88,7 +88,7 @@ prepare_wine() {
         (
             # shellcheck source=SCRIPTDIR/../tests/session.sh
             source tests/session.sh
-            session_x 96 none
+            session_start x11 --wm none
             GLIMMOX_WINE_PREFIX=$prefix tools/wine-run --prepare
         )
     done

@@ -73,7 +73,7 @@ check_window() {
     # shellcheck source=SCRIPTDIR/../tests/session.sh
     source "$SOURCE/tests/session.sh"
     trap 'session_stop; cleanup' EXIT
-    session_x 96 openbox
+    session_start x11
     make_root
     say "tools/dev.sh run in the root, on the display $DISPLAY (log: $log)"
     started=$(date +%s)

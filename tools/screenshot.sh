@@ -9,15 +9,15 @@ PROGRAM=$(realpath "${1:-build/glimmox}")
 OUTPUT=${2:-docs/glimmox.png}
 TYPED='Hello, world!'
 
-source tests/window/xsession.sh
+source tests/session.sh
 [ -x "$PROGRAM" ] || fail "no program at $PROGRAM: build it first (tools/dev.sh run)"
-start_x 96 openbox
-start_app "$PROGRAM"
+session_start x11
+session_run_program "$PROGRAM"
 xdotool type --delay 30 "$TYPED"
 
 # A small window of another program takes the focus, so no text cursor blinks in the picture.
 xmessage -geometry +0+0 ' ' >/dev/null 2>&1 &
-PIDS+=($!)
+session_track $!
 wait_for sh -c "xdotool search --name '^xmessage$' >/dev/null" || fail "xmessage did not start"
 xdotool windowactivate --sync "$(xdotool search --name '^xmessage$' | head -n 1)"
 sleep 0.5

@@ -11,8 +11,7 @@ if [ -z "${GLIMMOX_A11Y_SESSION:-}" ]; then
     GLIMMOX_A11Y_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 
-source "$HERE/../window/xsession.sh"
-source "$HERE/a11y_bus.sh"
+source "$HERE/../session.sh"
 PROGRAM=$1
 CHECK=${2:-atspi_check.py}
 # A check that no longer hears from the program fails rather than waits.
@@ -24,13 +23,11 @@ export PYTHONDONTWRITEBYTECODE=1
 
 export XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-start_x 96 openbox
-
-start_a11y_bus
+session_start x11 --a11y
 
 # Qt serves the bus only when a screen reader says it listens; the test says so for it.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-start_app "$PROGRAM"
+session_run_program "$PROGRAM"
 
 timeout "$CHECK_TIMEOUT_S" "$PYTHON" "$HERE/$CHECK" "$WIN" "$SHOT" ||
     fail "the checks through the accessibility bus failed"

@@ -23,8 +23,7 @@ if [ -z "${GLIMMOX_A11Y_SESSION:-}" ]; then
     GLIMMOX_A11Y_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 
-source "$HERE/../window/xsession.sh"
-source "$HERE/a11y_bus.sh"
+source "$HERE/../session.sh"
 PROGRAM=$1
 CHECK=${2:-orca_notice_check.py}
 CHECK_TIMEOUT_S=240
@@ -58,21 +57,20 @@ CONF
     : >"$SPOKEN"
     speech-dispatcher --run-single --timeout 0 --config-dir "$config" --log-dir "$WORK" \
         >"$WORK/speechd.log" 2>&1 &
-    PIDS+=($!)
+    session_track $!
     wait_for test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
         fail "speech-dispatcher did not start: $(cat "$WORK/speechd.log")"
 }
 
-start_x 96 openbox
-start_a11y_bus
+session_start x11 --a11y
 start_speech
 
 # Qt serves the bus only when a screen reader says it listens; the test says so for it.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-start_app "$PROGRAM"
+session_run_program "$PROGRAM"
 
 orca >"$WORK/orca.log" 2>&1 &
-PIDS+=($!)
+session_track $!
 
 timeout "$CHECK_TIMEOUT_S" "$PYTHON" "$HERE/$CHECK" "$SPOKEN" ||
     fail "the checks of what Orca says failed (Orca's output: $(tail -n 20 "$WORK/orca.log"))"

@@ -9,8 +9,7 @@ if [ -z "${GLIMMOX_A11Y_SESSION:-}" ]; then
     GLIMMOX_A11Y_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 
-source "$HERE/../window/xsession.sh"
-source "$HERE/a11y_bus.sh"
+source "$HERE/../session.sh"
 PROGRAM=$1
 WM=$2
 STARTS=$3
@@ -20,13 +19,12 @@ export PYTHONDONTWRITEBYTECODE=1
 
 export XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-start_x 96 "$WM"
-start_a11y_bus
+session_start x11 --wm "$WM" --a11y
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 placed=0
 for start in $(seq "$STARTS"); do
-    start_app "$PROGRAM"
+    session_run_program "$PROGRAM"
     # shellcheck disable=SC2046 # the place and size are four words
     if timeout "$CHECK_TIMEOUT_S" "$PYTHON" "$HERE/atspi_place_check.py" $(geometry) "$DPI"; then
         placed=$((placed + 1))

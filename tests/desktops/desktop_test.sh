@@ -12,16 +12,15 @@ command -v "$COMPOSITOR" >/dev/null || {
     echo "skipped: $COMPOSITOR is not installed"
     exit 77
 }
-source "$(dirname "$0")/../wayland/wlsession.sh"
-source "$(dirname "$0")/desktop.sh"
+source "$(dirname "$0")/../session.sh"
 
 x11_reference "$PROGRAM" "$SESSION_DIR/reference.png"
-start_desktop "$DESKTOP-$MODE"
-start_desk "$DESK" --full-screen
+session_start "$DESKTOP" --name "$DESKTOP-$MODE"
+session_run_desk "$DESK" --full-screen
 if [ "$MODE" = native ]; then
-    start_app native "$PROGRAM" WAYLAND_DEBUG=1
+    session_run_program WAYLAND_DEBUG=1 "$PROGRAM"
 else
-    start_app x11 "$PROGRAM"
+    session_run_program --mode x11 "$PROGRAM"
 fi
 # A desktop may keep a new window behind the focused one (GNOME does with an X11 window and the
 # full-screen one beneath): the user brings it to the front.

@@ -12,13 +12,12 @@ command -v kwin_wayland >/dev/null || {
     echo "skipped: kwin_wayland is not installed"
     exit 77
 }
-source "$(dirname "$0")/../wayland/wlsession.sh"
-source "$(dirname "$0")/desktop.sh"
+source "$(dirname "$0")/../session.sh"
 source "$(dirname "$0")/../wayland/fractional.sh"
 
-start_desktop "$DESKTOP-native-scale$OUTPUT_SCALE" "$OUTPUT_SCALE" # sets SCALE
-start_desk "$DESK" --full-screen
-start_app native "$PROGRAM" WAYLAND_DEBUG=1
+session_start "$DESKTOP" --name "$DESKTOP-native-scale$OUTPUT_SCALE" --scale "$OUTPUT_SCALE" # sets SCALE
+session_run_desk "$DESK" --full-screen
+session_run_program WAYLAND_DEBUG=1 "$PROGRAM"
 activate
 [ "$(session_drive place "$PLACE" "$PLACE" Glimmox)" != none ] || fail "the window could not be placed"
 sleep 1

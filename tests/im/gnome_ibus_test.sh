@@ -13,10 +13,7 @@ command -v gnome-shell >/dev/null || {
     exit 77
 }
 HERE=$(cd "$(dirname "$0")" && pwd)
-source "$HERE/../wayland/wlsession.sh"
-source "$HERE/../desktops/desktop.sh"
-# shellcheck disable=SC2034 # read by desktop.sh
-DESKTOP=gnome
+source "$HERE/../session.sh"
 WORD=nihongo CONVERTED=日本語 MIRRORED=語本日
 IBUS_START_S=60 # the shell starts its IBus once it is up; Anthy's first focus starts Python
 UPPER=(120 40)  # a point of the upper box, window-relative
@@ -28,8 +25,8 @@ sources=[('ibus', 'anthy')]
 
 [org/freedesktop/ibus/engine/anthy/common]
 input-mode=0"
-start_desktop gnome-japanese
-start_desk "$DESK" --full-screen
+session_start gnome --name gnome-japanese
+session_run_desk "$DESK" --full-screen
 
 # The shell's IBus writes its address where the session's home keeps it.
 ibus_address() {
@@ -53,7 +50,7 @@ if ! read -r -t "$IBUS_START_S" ready <&"${WATCH[0]}" || [ "$ready" != ready ]; 
     fail "the shell's IBus bus could not be watched"
 fi
 
-start_app native "$PROGRAM" XDG_CURRENT_DESKTOP=GNOME WAYLAND_DEBUG=1
+session_run_program XDG_CURRENT_DESKTOP=GNOME WAYLAND_DEBUG=1 "$PROGRAM"
 activate
 locate
 wclick "${UPPER[@]}"

@@ -12,8 +12,7 @@ if [ -z "${GLIMMOX_IM_SESSION:-}" ]; then
     GLIMMOX_IM_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 
-source "$HERE/../window/xsession.sh"
-source "$HERE/../a11y/a11y_bus.sh"
+source "$HERE/../session.sh"
 PROGRAM=$1
 STARTS=$2
 CHECK_TIMEOUT_S=120
@@ -22,20 +21,18 @@ export PYTHONDONTWRITEBYTECODE=1 PYTHONPATH=$HERE/../a11y
 
 export XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-start_x 96 openbox
-start_a11y_bus
 
 # Anthy's own first input mode is Latin (3); preset here, it starts in hiragana (0) every time.
 cat >"$WORK/ibus-settings" <<'KEYS'
 [org/freedesktop/ibus/engine/anthy/common]
 input-mode=0
 KEYS
-session_ibus anthy "$WORK/ibus-settings"
+session_start x11 --a11y --ibus anthy --ibus-settings "$WORK/ibus-settings"
 
 WATCH_LOG=$WORK/ibus-watch.log
 : >"$WATCH_LOG"
 coproc WATCH { exec "$PYTHON" "$HERE/ibus_watch.py" "$WATCH_LOG"; }
-PIDS+=($!)
+session_track $!
 WATCH_READY_S=30
 if ! read -r -t "$WATCH_READY_S" ready <&"${WATCH[0]}" || [ "$ready" != ready ]; then
     fail "the IBus bus could not be watched"
@@ -46,7 +43,7 @@ placed=0
 for start in $(seq "$STARTS"); do
     # Only what the watcher writes from this start on belongs to it.
     from=$(stat -c %s "$WATCH_LOG")
-    start_app "$PROGRAM"
+    session_run_program "$PROGRAM"
     rows=place
     [ "$start" -gt 1 ] || rows=all
     # shellcheck disable=SC2046 # the place is two words

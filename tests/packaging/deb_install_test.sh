@@ -83,7 +83,7 @@ DESKTOP=$(dpkg -L glimmox | grep "/applications/$APP_ID.desktop\$")
 pass "apt-get installed $PROGRAM and $DESKTOP"
 
 # A private X server with openbox.
-session_x 96 openbox
+session_start x11
 
 # Started as a launcher does: the desktop entry's Exec line, found on the system's own PATH.
 read -r -a COMMAND <<<"$(sed -n 's/^Exec=//p' "$DESKTOP")"

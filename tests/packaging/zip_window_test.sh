@@ -4,19 +4,17 @@
 # button ends it with status 0.
 HERE=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(cd "$HERE/../.." && pwd)
-source "$ROOT/tests/window/xsession.sh"
-source "$ROOT/tests/win32/wine.sh"
+source "$ROOT/tests/session.sh"
 PROGRAM=$(readlink -f "$1")
 
-use_wine_prefix wine-xvfb
 
 # Design pixels at 96 dpi, window-relative.
 CLOSE_X=227 CLOSE_Y=17
 SKIN_X=20 SKIN_Y=53
 
-start_x 96 openbox
-start_app "$ROOT/tools/wine-run" "$PROGRAM"
-TIMEOUT_STEPS=100
+session_start x11 --wine wine-xvfb
+session_run_program "$PROGRAM"
+SESSION_PROGRAM_STEPS=100
 pass "the zipped glimmox.exe shows its window under Wine"
 
 read -r -a g <<<"$(geometry)"

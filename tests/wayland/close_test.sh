@@ -11,7 +11,7 @@ command -v sway >/dev/null || {
     echo "skipped: sway is not installed"
     exit 77
 }
-source "$(dirname "$0")/wlsession.sh"
+source "$(dirname "$0")/../session.sh"
 PROGRAM=$2
 # The first Qt whose Wayland plugin guards its frame callbacks (workarounds/CloseAfterFrame.h).
 FIRST_FIXED_QT=6.5
@@ -67,8 +67,8 @@ PYTHON
 answer_came() { [ "$(after_answer)" != waiting ]; }
 program_ended() { ! app_running; }
 
-start_sway wayland-close
-start_app native "$PROGRAM" WAYLAND_DEBUG=1
+session_start sway --name wayland-close
+session_run_program WAYLAND_DEBUG=1 "$PROGRAM"
 type_text 'abc'
 # A workspace that is not shown gets no answers to its frames; the window, moved there, draws
 # the focus it loses in one more frame.
@@ -108,7 +108,7 @@ fi
 
 # Closed on a workspace that stays hidden, the window never gets its answer; the program ends all
 # the same, a moment later.
-start_app native "$PROGRAM" WAYLAND_DEBUG=1
+session_run_program WAYLAND_DEBUG=1 "$PROGRAM"
 session_as swaymsg "[pid=$APP_PID] move to workspace 3" >/dev/null
 sleep 0.5
 expect_eq "$(frames_in_flight)" 1 "moved to another workspace not shown, a frame is in flight"

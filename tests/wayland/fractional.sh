@@ -4,7 +4,7 @@
 # output, its outline, its input region and its button pictures, and whether the user sees it
 # sharp (the toolkit draws at the output's own pixels: wp_fractional_scale_v1 and wp_viewporter)
 # or blurred (drawn at scale 2 and shrunk by the compositor).
-# Source it after wlsession.sh. SCALE is the output's, QT_VERSION the toolkit's the program is
+# Source it after tests/session.sh. SCALE is the output's, QT_VERSION the toolkit's the program is
 # built with; the program runs with WAYLAND_DEBUG=1, its window moved to PLACE, PLACE.
 
 # Qt's Wayland plugin speaks the fractional-scale protocol from 6.5 on.

@@ -8,13 +8,13 @@ command -v sway >/dev/null || {
     echo "skipped: sway is not installed"
     exit 77
 }
-source "$(dirname "$0")/wlsession.sh"
+source "$(dirname "$0")/../session.sh"
 source "$(dirname "$0")/fractional.sh"
 SCALE=$1 PROGRAM=$2 DESK=$3
 
-start_sway "wayland-native-scale$SCALE" "$SCALE"
-start_desk "$DESK"
-start_app native "$PROGRAM" WAYLAND_DEBUG=1
+session_start sway --name "wayland-native-scale$SCALE" --scale "$SCALE"
+session_run_desk "$DESK"
+session_run_program WAYLAND_DEBUG=1 "$PROGRAM"
 session_as swaymsg "[pid=$APP_PID] move position $PLACE $PLACE" >/dev/null
 sleep 1
 locate

@@ -8,12 +8,12 @@ command -v sway >/dev/null || {
     echo "skipped: sway is not installed"
     exit 77
 }
-source "$(dirname "$0")/wlsession.sh"
+source "$(dirname "$0")/../session.sh"
 MODE=$1 PROGRAM=$2 DESK=$3
 LEFT=HEADLESS-1
 GRAB=(20 53) # a point on the stone, window-relative
 
-start_sway "wayland-$MODE-outputs"
+session_start sway --name "wayland-$MODE-outputs"
 session_sway_output 1280 0 2
 RIGHT=$SESSION_OUTPUT
 
@@ -34,8 +34,8 @@ screenshot() {
 }
 
 on_left
-start_desk "$DESK"
-start_app "$MODE" "$PROGRAM"
+session_run_desk "$DESK"
+session_run_program --mode "$MODE" "$PROGRAM"
 expect_eq "${WIN_W}x$WIN_H" 269x106 "the window's size"
 
 # drag_onto right|left X Y: a press on the stone, the pointer travels onto the other output through

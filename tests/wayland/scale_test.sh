@@ -6,12 +6,12 @@ command -v sway >/dev/null || {
     echo "skipped: sway is not installed"
     exit 77
 }
-source "$(dirname "$0")/wlsession.sh"
+source "$(dirname "$0")/../session.sh"
 MODE=$1 PROGRAM=$2 DESK=$3
 
-start_sway "wayland-$MODE-scale2"
-start_desk "$DESK"
-start_app "$MODE" "$PROGRAM"
+session_start sway --name "wayland-$MODE-scale2"
+session_run_desk "$DESK"
+session_run_program --mode "$MODE" "$PROGRAM"
 
 session_as swaymsg output HEADLESS-1 scale 2 >/dev/null
 SCALE=2

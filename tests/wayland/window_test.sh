@@ -7,18 +7,18 @@ command -v sway >/dev/null || {
     echo "skipped: sway is not installed"
     exit 77
 }
-source "$(dirname "$0")/wlsession.sh"
+source "$(dirname "$0")/../session.sh"
 MODE=$1 PROGRAM=$2 DESK=$3
 
 x11_reference "$PROGRAM" "$SESSION_DIR/reference.png"
-start_sway "wayland-$MODE"
-start_desk "$DESK"
+session_start sway --name "wayland-$MODE"
+session_run_desk "$DESK"
 if [ "$MODE" = native ]; then
     # The protocol log shows what the program asks of the compositor and which presses reach it.
-    start_app native "$PROGRAM" WAYLAND_DEBUG=1
+    session_run_program WAYLAND_DEBUG=1 "$PROGRAM"
     expect_eq "$WIN_SHELL" xdg_shell "the program runs as a native Wayland client"
 else
-    start_app x11 "$PROGRAM"
+    session_run_program --mode x11 "$PROGRAM"
     expect_eq "$WIN_SHELL" xwayland "the program runs as an X11 client of Xwayland"
 fi
 expect_eq "${WIN_W}x$WIN_H" 269x106 "the window's size"

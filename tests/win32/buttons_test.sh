@@ -5,22 +5,20 @@
 #   buttons_test.sh GLIMMOX_EXE openbox|none
 HERE=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(cd "$HERE/../.." && pwd)
-source "$ROOT/tests/window/xsession.sh"
-source "$ROOT/tests/win32/wine.sh"
+source "$ROOT/tests/session.sh"
 PROGRAM=$(readlink -f "$1")
 WM=$2
 
-use_wine_prefix wine-xvfb
 
 # Design pixels at 96 dpi, window-relative.
 MIN_X=209 MIN_Y=17
 MIN_BOX="16x14+201+10"
 STONE_X=20 STONE_Y=53
 
-start_x 96 "$WM"
+session_start x11 --wine wine-xvfb --wm "$WM"
 "$ROOT/tools/wine-run" cmd.exe /c rem >/dev/null 2>&1 || fail "wine did not start"
-start_app "$ROOT/tools/wine-run" "$PROGRAM"
-TIMEOUT_STEPS=100
+session_run_program "$PROGRAM"
+SESSION_PROGRAM_STEPS=100
 
 # wregion WxH+X+Y: a fingerprint of that window-relative part of the last screenshot.
 wregion() {

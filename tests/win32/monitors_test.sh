@@ -6,12 +6,8 @@
 # Needs Xorg with the dummy video driver, openbox, the X tools and wine64.
 HERE=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(cd "$HERE/../.." && pwd)
-source "$ROOT/tests/window/xsession.sh"
-source "$ROOT/tests/win32/wine.sh"
+source "$ROOT/tests/session.sh"
 PROGRAM=$(readlink -f "$1")
-
-# A prefix of this test's own: Wine keeps what it learnt of a display's monitors in its prefix.
-use_wine_prefix wine-xorg
 
 # Layouts as MODE+X+Y of the primary output, then of the other one; modes the dummy driver knows.
 LAYOUTS=(
@@ -22,12 +18,12 @@ LAYOUTS=(
     "primary smaller than its neighbour, lower down|1024x768+1920+312 1920x1080+0+0"
 )
 
-session_xorg openbox
-xsetroot -solid "$ROOT_COLOUR"
+# A prefix of this test's own: Wine keeps what it learnt of a display's monitors in its prefix.
+session_start xorg --wine wine-xorg
 "$ROOT/tools/wine-run" cmd.exe /c rem >/dev/null 2>&1 || fail "wine did not start"
 # Wine reads the monitors when its server starts, and a server that saw them change under it
 # shows no window: each layout gets a server of its own.
-stop_wine
+session_stop_wine
 
 # set_outputs PRIMARY OTHER: the server's first two outputs on, each at MODE+X+Y.
 set_outputs() {
@@ -60,7 +56,7 @@ print('%d,%d' % (x + round((w * 15 - 4035) // 2 / 15), y + round((h * 15 - 1590)
 }
 
 # Wine's first start in a prefix takes a while.
-TIMEOUT_STEPS=600
+SESSION_PROGRAM_STEPS=600
 # Now and then a Wine that starts just after the monitors change finds none of them, and answers
 # every program with its stand-in screen: one 1024 by 768 monitor at the origin. The program then
 # opens where it belongs on that screen. That is Wine's view of the layout, not the program's
@@ -70,11 +66,11 @@ ATTEMPTS=3
 
 # open_and_close: starts the program, sets PLACE to where its window opened, and ends it all.
 open_and_close() {
-    start_app "$ROOT/tools/wine-run" "$PROGRAM"
+    session_run_program "$PROGRAM"
     read -r -a g <<<"$(geometry)"
     kill "$APP_PID"
     wait "$APP_PID" 2>/dev/null || true
-    stop_wine
+    session_stop_wine
     PLACE="${g[0]},${g[1]}"
 }
 

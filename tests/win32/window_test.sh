@@ -6,21 +6,19 @@
 # Needs xvfb, openbox, xdotool, xclip, imagemagick, x11-utils, x11-xserver-utils and wine64.
 HERE=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(cd "$HERE/../.." && pwd)
-source "$ROOT/tests/window/xsession.sh"
-source "$ROOT/tests/win32/wine.sh"
+source "$ROOT/tests/session.sh"
 PROGRAM=$(readlink -f "$1")
 
-use_wine_prefix wine-xvfb
 
 # Design pixels at 96 dpi, window-relative.
 CLOSE_X=227 CLOSE_Y=17
 CLOSE_BOX="16x14+219+10"
 NOTICE_X=135 NOTICE_Y=90
 
-start_x 96 openbox
+session_start x11 --wine wine-xvfb
 "$ROOT/tools/wine-run" cmd.exe /c rem >/dev/null 2>&1 || fail "wine did not start"
-start_app "$ROOT/tools/wine-run" "$PROGRAM"
-TIMEOUT_STEPS=100
+session_run_program "$PROGRAM"
+SESSION_PROGRAM_STEPS=100
 
 read -r -a g <<<"$(geometry)"
 expect_eq "${g[2]}x${g[3]}" "269x106" "the window's size"

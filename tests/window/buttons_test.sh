@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The picture buttons: sunken while held, raised again at the release, which minimises or closes.
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../session.sh"
 PROGRAM=$1
-start_x 96 openbox
-start_app "$PROGRAM"
+session_start x11
+session_run_program "$PROGRAM"
 
 MIN_X=201 CLOSE_X=219 BUTTON_Y=10
 RAISED_CORNER="255,255,255" SUNKEN_CORNER="0,0,0"
@@ -81,7 +81,7 @@ status=0
 wait "$APP_PID" || status=$?
 expect_eq "$status" 0 "a right click on the close button ends the program with status 0"
 
-start_app "$PROGRAM"
+session_run_program "$PROGRAM"
 wmove $((CLOSE_X + 8)) $((BUTTON_Y + 7))
 xdotool mousedown 1
 sleep 0.15

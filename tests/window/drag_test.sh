@@ -3,17 +3,17 @@
 # the pointer's travel, whatever Qt's scale; presses on the boxes do not, and everything answers
 # normally right after a drag.
 #   drag_test.sh PROGRAM openbox|none [QT_SCALE_FACTOR=F | QT_SCREEN_SCALE_FACTORS=F]
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../session.sh"
 PROGRAM=$1
 SCALE_SETTING=${3:-}
 # How much larger than at scale 1 the window comes out: either factor scales it alike.
 SCALE=1
 [ -z "$SCALE_SETTING" ] || SCALE=${SCALE_SETTING#*=}
-start_x 96 "$2"
+session_start x11 --wm "$2"
 if [ -n "$SCALE_SETTING" ]; then
-    start_app env "$SCALE_SETTING" "$PROGRAM"
+    session_run_program "$SCALE_SETTING" "$PROGRAM"
 else
-    start_app "$PROGRAM"
+    session_run_program "$PROGRAM"
 fi
 
 # at X: a place in the window's own design pixels as screen pixels at Qt's scale.

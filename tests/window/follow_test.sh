@@ -2,10 +2,10 @@
 # With no window manager to move it, the window follows a drag on the stone itself: by exactly the
 # pointer's travel, in every direction, however briskly the pointer leaves the window's outline.
 #   follow_test.sh PROGRAM
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../session.sh"
 PROGRAM=$1
-start_x 96 none
-start_app "$PROGRAM"
+session_start x11 --wm none
+session_run_program "$PROGRAM"
 
 TRAVEL=120
 

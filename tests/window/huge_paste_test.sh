@@ -2,11 +2,11 @@
 # A paste of a million characters: the program keeps running and keeps the text whole, the lower
 # box keeps what it showed, the window says the text is too long, and a keystroke typed right after
 # the paste lands after it. How long that takes is measured by the benchmarks, not here.
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../session.sh"
 PROGRAM=$1
 HUGE=1000000
-start_x 96 openbox
-start_app "$PROGRAM"
+session_start x11
+session_run_program "$PROGRAM"
 
 # notice_shown: the one-line notice over the credit, in the toolkit's pale notice colours.
 notice_shown() {

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # What a user types, edits and pastes into the upper box shows reversed in the lower one.
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../session.sh"
 PROGRAM=$1
 
-start_x 96 openbox
-start_app "$PROGRAM"
+session_start x11
+session_run_program "$PROGRAM"
 
 xdotool type --delay 30 'Hello, World'
 sleep 0.3

@@ -3,13 +3,12 @@
 # centred across it and a third of the way down it, to the pixel, whatever a panel reserves; and
 # it drags at Qt's scale there.
 #   monitors_test.sh PROGRAM
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../session.sh"
 PROGRAM=$1
 for tool in Xorg xrandr; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
-session_xorg openbox
-xsetroot -solid "$ROOT_COLOUR"
+session_start xorg
 
 # Layouts as WIDTHxHEIGHT+X+Y, the primary monitor first.
 LAYOUTS=(
@@ -57,7 +56,7 @@ check_layout() {
     local name=$1 g colour r gr b
     shift
     set_monitors "$@"
-    start_app "$PROGRAM"
+    session_run_program "$PROGRAM"
     read -r -a g <<<"$(geometry)"
     expect_eq "${g[0]},${g[1]}" "$(expected_place "$1")" "$name: the window's place"
     # The window's part of the screen only: the whole of it is slow to take and read.
@@ -82,7 +81,7 @@ done
 PANEL_HEIGHT=48
 xmessage -name glimmox-panel -geometry "${SESSION_XORG_SCREEN%x*}x$PANEL_HEIGHT+0+0" -buttons '' \
     panel >"$WORK/panel.log" 2>&1 &
-PIDS+=($!)
+session_track $!
 wait_for sh -c "xdotool search --classname '^glimmox-panel$' >/dev/null" ||
     fail "the panel did not appear: $(cat "$WORK/panel.log")"
 panel=$(xdotool search --classname '^glimmox-panel$' | head -n 1)
@@ -99,7 +98,7 @@ check_layout "a panel along the top, primary right of a wider second" 960x1024+1
 # A drag at Qt's scale 2 on a primary monitor away from the desktop's origin: Qt scales a press's
 # place about its screen's corner, and the window follows the pointer's travel exactly.
 set_monitors 1280x1024+1280+1024 1280x1024+0+0
-start_app env QT_SCALE_FACTOR=2 "$PROGRAM"
+session_run_program QT_SCALE_FACTOR=2 "$PROGRAM"
 read -r -a before <<<"$(geometry)"
 wmove 40 106
 xdotool mousedown 1

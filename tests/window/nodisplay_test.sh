@@ -2,7 +2,7 @@
 # Started where there is no display to open the window on, the program says so in one plain line
 # and ends with a failure status: no crash, no core dump, nothing else on its output.
 #   nodisplay_test.sh PROGRAM
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../session.sh"
 PROGRAM=$(realpath "$1")
 
 # A display number that no X server answers on.

@@ -2,12 +2,12 @@
 # With a factor for the screen, as Plasma writes one for a screen scaled on its own, the window
 # grows by that factor as it does with Qt's overall factor, and the button pictures stay whole.
 #   scale_test.sh PROGRAM DPI QT_SCREEN_SCALE_FACTORS=F|QT_SCALE_FACTOR=F
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../session.sh"
 PROGRAM=$1
 SETTING=$3
 FACTOR=${SETTING#*=}
-start_x "$2" openbox
-start_app env "$SETTING" "$PROGRAM"
+session_start x11 --dpi "$2"
+session_run_program "$SETTING" "$PROGRAM"
 
 # Laid out in pixels at the screen's density, halves to even, then drawn FACTOR times larger,
 # halves up as Qt scales a size.

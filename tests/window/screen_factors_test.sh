@@ -4,18 +4,17 @@
 # there, it is as large as before and its button pictures are whole. Qt's overall factor, when
 # given, multiplies both.
 #   screen_factors_test.sh PROGRAM PRIMARY_FACTOR OTHER_FACTOR [OVERALL_FACTOR]
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../session.sh"
 PROGRAM=$1 PRIMARY=$2 OTHER=$3 OVERALL=${4:-1}
 DPI=96
 for tool in Xorg xrandr; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
-session_xorg openbox
-xsetroot -solid "$ROOT_COLOUR"
+session_start xorg
 # Two monitors side by side, 1280 by 1024 at 96 dots an inch, the left one primary.
 xrandr --setmonitor "*left" 1280/339x1024/271+0+0 DUMMY0 >/dev/null
 xrandr --setmonitor right 1280/339x1024/271+1280+0 none >/dev/null
-start_app env "QT_SCREEN_SCALE_FACTORS=left=$PRIMARY;right=$OTHER" "QT_SCALE_FACTOR=$OVERALL" \
+session_run_program "QT_SCREEN_SCALE_FACTORS=left=$PRIMARY;right=$OTHER" "QT_SCALE_FACTOR=$OVERALL" \
     "$PROGRAM"
 
 # Laid out in pixels at 96 dpi, then drawn PRIMARY times OVERALL larger, halves up as Qt scales

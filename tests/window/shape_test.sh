@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The window comes up shaped, centred across and a third of the way down, with the skin over it.
 #   shape_test.sh PROGRAM DPI
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../session.sh"
 PROGRAM=$1
-start_x "$2" openbox
-start_app "$PROGRAM"
+session_start x11 --dpi "$2"
+session_run_program "$PROGRAM"
 
 # Sizes in device pixels: the window is 4035 by 1590 twips, 1440 twips an inch.
 read -r W H <<<"$(python3 -c "

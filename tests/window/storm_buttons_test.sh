@@ -12,7 +12,7 @@
 # button is held is part of the same press: it minimises once, at the last release. A drag on the
 # stone moves the window by the pointer's travel, whatever other button is pressed on the way.
 # shellcheck disable=SC2046 # $(at X Y) gives two words
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../session.sh"
 PROGRAM=$1
 SEED=${STORM_SEED:-1}
 EVENTS=1000
@@ -105,7 +105,7 @@ EOF
 # a moment apart agree.
 place() {
     local now
-    for _ in $(seq "$TIMEOUT_STEPS"); do
+    for _ in $(seq "$SESSION_PROGRAM_STEPS"); do
         read -r -a g <<<"$(geometry)"
         sleep 0.03
         now=$(geometry)
@@ -154,8 +154,8 @@ alive() {
     app_running || fail "the program ended during the storm, at: $gesture $(tail -20 "$WORK/app.log")"
 }
 
-start_x 96 openbox
-start_app "$PROGRAM"
+session_start x11
+session_run_program "$PROGRAM"
 place
 expect_pictures raised raised "at the start"
 

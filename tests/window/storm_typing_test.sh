@@ -14,7 +14,7 @@
 # never typed or pasted, so it only ever stands for one). Every other unit is compared exactly,
 # and so is every unit's place; which lone surrogate sits at a '?' is left to the unit and fuzz
 # tests of the reversal itself.
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../session.sh"
 PROGRAM=$1
 SEED=${STORM_SEED:-1}
 KEYSTROKES=10000
@@ -150,8 +150,8 @@ look() {
     pass "after $typed keystrokes the lower box is the upper one reversed ($result)"
 }
 
-start_x 96 openbox
-start_app "$PROGRAM"
+session_start x11
+session_run_program "$PROGRAM"
 xset r off
 # Every letter gets a key of its own on keycodes that carry only media keys here, so that xdotool
 # need not remap a key between letters, which the program may read after the next remapping.

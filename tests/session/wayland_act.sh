@@ -1,50 +1,22 @@
 # shellcheck shell=bash
-# Shared by the tests under a Wayland compositor: a headless sway, the program under test natively
-# or as an X11 client of the compositor's Xwayland, and ways to act and look as a user does.
-# Source it; call start_sway, then start_app.
+# Part of tests/session.sh, read by session_start sway|kwin|gnome: the program under test natively
+# or as an X11 client of the compositor's Xwayland, and ways to act and look as a user does,
+# through sway's own tools (a full desktop's part, desktop_act.sh, replaces some).
 
-set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../session.sh"
-
-ROOT_RGB='46,125,50'
-INPUT_BOX=(34 30 201 21) # left, top, width, height in design pixels
-
-fail() {
-    echo "FAIL: $*" >&2
+# What the program said and the screen showed when the test failed.
+session_keep_failure() {
     if [ -s "$SESSION_DIR/app.log" ]; then
         echo "The program's last words:" >&2
         { grep -v '^\[' "$SESSION_DIR/app.log" || true; } | tail -n 40 >&2 # protocol log lines left out
         if [ -n "${ARTIFACTS:-}" ]; then
             mkdir -p "$ARTIFACTS"
-            cp "$SESSION_DIR/app.log" "$ARTIFACTS/$TEST_NAME-program.log"
+            cp "$SESSION_DIR/app.log" "$ARTIFACTS/$SESSION_NAME-program.log"
         fi
     fi
     if [ -n "${WAYLAND_DISPLAY:-}" ] && [ -n "${ARTIFACTS:-}" ]; then
         mkdir -p "$ARTIFACTS"
-        session_as grim - >"$ARTIFACTS/$TEST_NAME-failure.png" 2>/dev/null || true
+        session_as grim - >"$ARTIFACTS/$SESSION_NAME-failure.png" 2>/dev/null || true
     fi
-    exit 1
-}
-
-pass() { echo "ok: $*"; }
-
-expect_eq() {
-    [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"
-    pass "$3"
-}
-
-# wait_for COMMAND...: retries for up to ten seconds.
-wait_for() { session_wait "$@"; }
-
-# start_sway TEST_NAME [SCALE]: the compositor; the programs are copied where its user reads them.
-start_sway() {
-    TEST_NAME=$1
-    for tool in sway swaymsg wayvnc wtype wl-copy wl-paste grim Xwayland Xvfb convert compare; do
-        command -v "$tool" >/dev/null || fail "$tool is not installed"
-    done
-    session_sway "${2:-1}"
-    SCALE=$SESSION_SCALE
-    mkdir -m 755 "$SESSION_DIR/bin"
 }
 
 # install_program PATH: a copy of PATH that the session's user can run; prints its path.
@@ -56,8 +28,6 @@ install_program() {
     echo "$copy"
 }
 
-# start_desk PROGRAM [ARGUMENTS...]: a window filling the screen beneath the program under test,
-# in the desktop's colour, that tells the presses it gets into $DESK_LOG.
 # wait_started PID COMMAND...: retries COMMAND while the program PID runs, for up to
 # START_TIMEOUT_S. A program's start is all processor work, and on a machine busy with builds its
 # first window can take many times the usual second or two.
@@ -73,7 +43,9 @@ wait_started() {
     return 1
 }
 
-start_desk() {
+# session_run_desk PROGRAM [ARGUMENTS...]: a window filling the screen beneath the program under
+# test, in the desktop's colour, that tells the presses it gets into $DESK_LOG.
+session_run_desk() {
     local desk
     desk=$(install_program "$1")
     DESK_LOG=$SESSION_DIR/desk.log
@@ -82,18 +54,27 @@ start_desk() {
     wait_started $! tree_window Desk >/dev/null || fail "the desk window did not appear"
 }
 
-# start_app MODE PROGRAM [NAME=VALUE...]: native (the toolkit's own choice on a Wayland session)
-# or x11 (an X11 client of Xwayland, as where the toolkit's Wayland plugin is missing), with the
-# environment variables given. Sets APP_PID and waits for the window to settle.
-start_app() {
-    MODE=$1
+# session_run_program [--mode native|x11] [NAME=VALUE...] PROGRAM: native (the toolkit's own
+# choice on a Wayland session) unless given, or x11 (an X11 client of Xwayland, as where the
+# toolkit's Wayland plugin is missing), with the environment variables given. Sets APP_PID and
+# waits for the window to settle.
+session_run_program() {
+    local mode=native
+    if [ "${1:-}" = --mode ]; then
+        mode=$2
+        shift 2
+    fi
+    local environment=()
+    while [[ ${1:-} == [A-Za-z_]*=* ]]; do
+        environment+=("$1")
+        shift
+    done
     local program
-    program=$(install_program "$2")
-    local environment=("${@:3}")
-    [ "$MODE" = x11 ] && environment+=(QT_QPA_PLATFORM=xcb DISPLAY="$SESSION_XWAYLAND")
+    program=$(install_program "$1")
+    [ "$mode" = x11 ] && environment+=(QT_QPA_PLATFORM=xcb DISPLAY="$SESSION_XWAYLAND")
     # Qt 6.4's Wayland plugin still holds its protocol objects and clipboard sources when the
     # program exits; in a sanitizer build the leak check at exit is left to the X11 runs.
-    if [ "$MODE" = native ] && [ -n "${ASAN_OPTIONS:-}" ]; then
+    if [ "$mode" = native ] && [ -n "${ASAN_OPTIONS:-}" ]; then
         environment+=(ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0")
     fi
     session_exec "${environment[@]}" "$program" >"$SESSION_DIR/app.log" 2>&1 &
@@ -139,7 +120,6 @@ geometry() {
 }
 
 # A screenshot of the whole output into $SHOT, in output pixels.
-SHOT=$SESSION_DIR/shot.png
 screenshot() {
     session_as grim - >"$SHOT"
 }
@@ -263,62 +243,9 @@ output_text() {
     copied
 }
 
-app_running() { kill -0 "$APP_PID" 2>/dev/null; }
-
 # program_events INTERFACE EVENT: how many times the program's protocol log (WAYLAND_DEBUG=1)
 # shows it getting that event. libwayland 1.21 writes an event as "[time] wl_pointer@24.button(",
 # 1.23 as "[time] {Default Queue} wl_pointer#24.button(", with the name of the event's queue.
 program_events() {
     grep -c "^\[[ 0-9.]*\] \({[^}]*} \)\?$1[@#][0-9]*\.$2(" "$SESSION_DIR/app.log" || true
-}
-
-# x11_reference PROGRAM FILE: the window as plain X11 shows it (Xvfb at 96 dpi, no window manager),
-# to compare with.
-x11_reference() {
-    session_x 96 none
-    xsetroot -solid "$SESSION_COLOUR"
-    DBUS_SESSION_BUS_ADDRESS="unix:path=$SESSION_DIR/no-bus" QT_QPA_PLATFORM=xcb "$1" \
-        >"$SESSION_DIR/reference.log" 2>&1 &
-    local pid=$! window="" i
-    for i in $(seq $SESSION_TIMEOUT_STEPS); do
-        window=$(xdotool search --onlyvisible --name '^Glimmox$' 2>/dev/null | head -n 1 || true)
-        [ -n "$window" ] && break
-        sleep 0.1
-    done
-    [ -n "$window" ] || fail "no reference window under Xvfb: $(cat "$SESSION_DIR/reference.log")"
-    sleep 0.5
-    import -window root "$SESSION_DIR/reference-screen.png"
-    local g
-    read -r -a g <<<"$(xwininfo -id "$window" | awk '
-        /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-        /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')"
-    convert "$SESSION_DIR/reference-screen.png" -crop "${g[2]}x${g[3]}+${g[0]}+${g[1]}" +repage "$2"
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-}
-
-# outline_of IMAGE MASK: black where the desktop shows, white where the window paints.
-outline_of() {
-    convert "$1" -alpha off -fill white +opaque "$SESSION_COLOUR" -fill black -opaque "$SESSION_COLOUR" "$2"
-}
-
-# expect_design_outline MASK WHAT [SCALE]: the outline in MASK (as outline_of makes it) is, pixel
-# for pixel, the one worked out from the window's design at 96 dpi, drawn at the output's SCALE.
-expect_design_outline() {
-    local wrong
-    wrong=$("$OUTLINE_CHECK" "$1" 15 "${3:-1}") || fail "$2: $wrong"
-    pass "$2"
-}
-
-# differing A B: how many pixels of two pictures of the same size differ.
-differing() {
-    compare -metric AE "$1" "$2" null: 2>&1 || true
-}
-
-# without_input_box IMAGE OUT [SCALE]: the picture with the upper box covered, where the focus
-# frame and the blinking text cursor may differ.
-without_input_box() {
-    local s=${3:-1}
-    convert "$1" -fill black -draw "rectangle $((INPUT_BOX[0] * s)),$((INPUT_BOX[1] * s)) \
-$(((INPUT_BOX[0] + INPUT_BOX[2]) * s - 1)),$(((INPUT_BOX[1] + INPUT_BOX[3]) * s - 1))" "$2"
 }

@@ -1,29 +1,19 @@
 # shellcheck shell=bash
-# The ways of the Wayland tests (wlsession.sh) in a full desktop's session: the pointer, the keys,
-# the pictures and the windows' places go through the desktop's driver (session_drive) instead of
-# sway's tools. Source it after wlsession.sh, then call start_desktop.
+# Part of tests/session.sh, read by session_start kwin|gnome after wayland_act.sh: the ways of the
+# Wayland tests in a full desktop's session. The pointer, the keys, the pictures and the windows'
+# places go through the desktop's driver (session_drive) instead of sway's tools.
 
-# shellcheck disable=SC2034 # read by wlsession.sh
+# shellcheck disable=SC2034 # read by wayland_act.sh
 SCALE=1
 AROUND=40 # pixels around the window where a frame or a shadow would show
 
-# start_desktop TEST_NAME [SCALE]: the session of $DESKTOP, its output at SCALE (KWin's only).
-start_desktop() {
-    # shellcheck disable=SC2034 # read by wlsession.sh
-    TEST_NAME=$1 SCALE=${2:-1}
-    for tool in wl-copy wl-paste Xwayland Xvfb xdotool convert compare python3; do
-        command -v "$tool" >/dev/null || fail "$tool is not installed"
-    done
-    "session_$DESKTOP" "${@:2}"
-    mkdir -m 755 "$SESSION_DIR/bin"
-    if [ "$DESKTOP" = gnome ]; then
-        # The shell offers other programs no Wayland clipboard; it hands both selections to its
-        # Xwayland, where they are read and set as X11 programs do.
-        set_clipboard() { x11_set_clipboard "$@"; }
-        clipboard() { x11_selection clipboard; }
-        primary() { x11_selection primary; }
-    fi
-}
+# GNOME Shell offers other programs no Wayland clipboard; it hands both selections to its
+# Xwayland, where they are read and set as X11 programs do.
+if [ "$SESSION_KIND" = gnome ]; then
+    set_clipboard() { x11_set_clipboard "$@"; }
+    clipboard() { x11_selection clipboard; }
+    primary() { x11_selection primary; }
+fi
 
 x11_set_clipboard() {
     printf '%s' "$1" | session_exec DISPLAY="$SESSION_XWAYLAND" xclip -quiet -selection clipboard \
@@ -91,7 +81,7 @@ screenshot() {
     convert "$SESSION_RUNTIME/shot" "$SHOT"
 }
 
-# The pointer as wlsession.sh moves it, with RFB's button masks, turned into the driver's moves,
+# The pointer as wayland_act.sh moves it, with RFB's button masks, turned into the driver's moves,
 # presses and releases.
 POINTER_MASK=0
 session_pointer() {
@@ -119,7 +109,7 @@ keys() {
 # does from 45 (GNOME Shell's version is its Mutter's).
 FIRST_MUTTER_SHAPING_INPUT=45
 x11_shape_takes_input() {
-    [ "$DESKTOP" = gnome ] || return 1
+    [ "$SESSION_KIND" = gnome ] || return 1
     local major
     major=$(gnome-shell --version | sed -n 's/^GNOME Shell \([0-9]*\).*/\1/p')
     [ -n "$major" ] || fail "no version in '$(gnome-shell --version)'"

@@ -1,65 +1,43 @@
-# Shared by the real-window tests: a private X server, an optional window manager, the program
-# under test, and ways to look at what the user sees. Source it; call start_x first.
+# shellcheck shell=bash
+# Part of tests/session.sh, read by session_start x11|xorg: running the program on the X server,
+# and looking and acting there as a user does, through xdotool, xclip and ImageMagick's import.
 
-set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../session.sh"
-
-ROOT_COLOUR=$SESSION_COLOUR
-ROOT_RGB='46,125,50'
-TIMEOUT_STEPS=100 # tenths of a second
-
-WORK=$SESSION_DIR
-SHOT="$WORK/shot.png"
-PIDS=()
-
-# What a test started itself goes first, then the session's servers.
-cleanup() {
-    local pid
-    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-    session_stop
-    wait 2>/dev/null || true
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    if [ -n "${DISPLAY:-}" ] && [ -n "${ARTIFACTS:-}" ]; then
-        mkdir -p "$ARTIFACTS"
-        import -window root "$ARTIFACTS/$(basename "$0" .sh)-failure.png" 2>/dev/null || true
-    fi
-    exit 1
-}
-
-pass() { echo "ok: $*"; }
-
-# start_x DPI [wm]: a 1280x1024 screen at DPI with Xft.dpi to match; wm is openbox or none.
-start_x() {
-    DPI=$1
-    session_x "$1" "${2:-openbox}"
-    xsetroot -solid "$ROOT_COLOUR"
-}
-
-# start_app PROGRAM: runs it and waits for its mapped window; sets APP_PID and WIN.
-start_app() {
-    "$@" >"$WORK/app.log" 2>&1 &
+# session_run_program [NAME=VALUE...] PROGRAM [ARGUMENT...]: runs it (under Wine where the session
+# has a prefix) and waits for its mapped window; sets APP_PID and WIN.
+session_run_program() {
+    local environment=()
+    while [[ ${1:-} == [A-Za-z_]*=* ]]; do
+        environment+=("$1")
+        shift
+    done
+    local program=("$@")
+    [ -z "$SESSION_WINE_RUN" ] || program=("$SESSION_WINE_RUN" "$@")
+    env "${environment[@]}" "${program[@]}" >"$SESSION_DIR/app.log" 2>&1 &
     APP_PID=$!
-    PIDS+=($APP_PID)
+    session_track "$APP_PID"
     WIN=""
     local i
-    for i in $(seq $TIMEOUT_STEPS); do
+    for i in $(seq $SESSION_PROGRAM_STEPS); do
         WIN=$(xdotool search --onlyvisible --name '^Glimmox$' 2>/dev/null | head -n 1 || true)
         [ -n "$WIN" ] && break
         sleep 0.1
     done
-    [ -n "$WIN" ] || fail "no window named Glimmox appeared: $(cat "$WORK/app.log")"
+    [ -n "$WIN" ] || fail "no window named Glimmox appeared: $(cat "$SESSION_DIR/app.log")"
     # Settled once two looks a moment apart agree.
     local last="" now
-    for i in $(seq $TIMEOUT_STEPS); do
+    for i in $(seq $SESSION_PROGRAM_STEPS); do
         sleep 0.2
         now=$(geometry)
         [ "$now" = "$last" ] && break
         last=$now
     done
+}
+
+# What the screen showed when the test failed, kept with the build's artifacts.
+session_keep_failure() {
+    [ -n "${DISPLAY:-}" ] && [ -n "${ARTIFACTS:-}" ] || return 0
+    mkdir -p "$ARTIFACTS"
+    import -window root "$ARTIFACTS/$SESSION_NAME-failure.png" 2>/dev/null || true
 }
 
 # The window's place and size as "X Y W H".
@@ -133,16 +111,6 @@ input_text() {
     xdotool key ctrl+a ctrl+c
     copied
 }
-
-expect_eq() {
-    [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"
-    pass "$3"
-}
-
-# wait_for COMMAND...: retries for up to ten seconds.
-wait_for() { session_wait "$@"; }
-
-app_running() { kill -0 "$APP_PID" 2>/dev/null; }
 
 # expect_whole_buttons DPI FACTOR: in the last screenshot, both button pictures are whole, as the
 # window is laid out at DPI and drawn FACTOR times larger: Minimise's bar and its black
