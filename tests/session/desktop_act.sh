@@ -19,7 +19,7 @@ x11_set_clipboard() {
     printf '%s' "$1" | session_exec DISPLAY="$SESSION_XWAYLAND" xclip -quiet -selection clipboard \
         >/dev/null 2>&1 &
     session_track $!
-    sleep 0.2
+    clipboard_taken "$1"
 }
 x11_selection() {
     x11_ask xclip -o -selection "$1" 2>/dev/null || true

@@ -222,9 +222,18 @@ EMPTY_MARK='<nothing copied>'
 set_clipboard() {
     printf '%s' "$1" | session_exec wl-copy --foreground >/dev/null 2>&1 &
     session_track $!
-    sleep 0.2
+    clipboard_taken "$1"
 }
 clipboard() { session_as wl-paste --no-newline 2>/dev/null || true; }
+# clipboard_taken TEXT: waits until the clipboard reads TEXT. The setting client owns it only
+# once the compositor has answered, which under load can be long after it started; a read before
+# that gets the clipboard's old text, and a copy read next would seem to have happened.
+clipboard_taken() {
+    local wanted
+    wanted=$(printf '%s' "$1" | head -c 64)
+    clipboard_reads() { [ "$(clipboard | head -c 64)" = "$wanted" ]; }
+    wait_for clipboard_reads || fail "the clipboard never read '$wanted' after it was set"
+}
 primary() { session_as wl-paste --primary --no-newline 2>/dev/null || true; }
 # What a copy put on the clipboard, or nothing where the marker is still there after a while.
 copied() {
