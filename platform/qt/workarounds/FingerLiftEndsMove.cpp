@@ -1,6 +1,6 @@
 #include "FingerLiftEndsMove.h"
 
-#include "platform/qt/WindowingSystem.h"
+#include "MutterFingerMove.h"
 
 #include <QEvent>
 
@@ -10,7 +10,7 @@ FingerLiftEndsMove::FingerLiftEndsMove(QObject* parent) : QObject(parent) {}
 
 bool FingerLiftEndsMove::needed()
 {
-    return CurrentWindowingSystem() == WindowingSystem::X11Xwayland;
+    return FingerMoveLeftToWindow();
 }
 
 bool FingerLiftEndsMove::eventFilter(QObject*, QEvent* event)
